@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Named documents that outlive the program. The store knows nothing of what they say.
+class Store {
+public:
+    enum class Copy { Current, Previous };
+    enum class Status { Found, Missing, Unreadable };
+    struct Document {
+        Status status = Status::Missing;
+        std::string text;
+    };
+
+    virtual ~Store() = default;
+    virtual Document read(const std::string& name, Copy copy) = 0;
+    /// All or nothing. The current copy, if there is one, becomes the previous copy.
+    virtual bool write(const std::string& name, const std::string& text) = 0;
+    /// Moves a damaged copy to where nothing will ever overwrite it; it then reads as missing.
+    virtual bool setAside(const std::string& name, Copy copy) = 0;
+};
+
+} // namespace platform
