@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop/SdlPointer.h"
+#include "platform/Screen.h"
+
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace desktop {
+
+/// Draws through the GPU, or in software where there is none. The constructors throw `std::runtime_error`
+/// when there is nothing to draw on.
+class SdlScreen : public platform::Screen {
+public:
+    /// The game's window, as large as fits the display.
+    SdlScreen();
+    /// A hidden screen for tools, which needs no display.
+    explicit SdlScreen(platform::PixelSize size);
+
+    platform::PixelSize size() const override;
+    std::shared_ptr<platform::Surface> createSurface(const platform::Bitmap& bitmap) override;
+    void present(const std::vector<platform::Batch>& batches) override;
+
+    void setIcon(platform::Bitmap icon);
+    /// The mouse is reported in points, which on a dense display are several pixels wide.
+    float pixelsPerPoint() const;
+    /// Writes what a hidden screen last presented as a PNG file.
+    bool saveShot(const std::string& path);
+
+private:
+    struct Video {
+        explicit Video(bool isHidden);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void open(platform::PixelSize size, unsigned flags);
+    void draw(const platform::Batch& batch);
+
+    Video video;
+    SdlPointer<SDL_Window> window{nullptr, nullptr};
+    SdlPointer<SDL_Renderer> renderer{nullptr, nullptr};
+    // Only when hidden: the pixels of a window are undefined once presented.
+    SdlPointer<SDL_Texture> canvas{nullptr, nullptr};
+};
+
+} // namespace desktop

@@ -1,0 +1,99 @@
+#include "ScopedVariable.h"
+#include "TemporaryFolder.h"
+#include "desktop/SdlFiles.h"
+#include "desktop/SdlScreen.h"
+
+#include <gmock/gmock.h>
+
+namespace desktop {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using Colour = std::array<std::uint8_t, 4>;
+
+constexpr PixelRect WHOLE{0, 0, 40, 20};
+
+Batch quad(PixelRect area, Colour colour) {
+    Batch batch{.clip = WHOLE, .indices = {0, 1, 2, 1, 3, 2}};
+    for (const int v : {0, 1})
+        for (const int u : {0, 1})
+            batch.vertices.push_back({float(area.x + u * area.width), float(area.y + v * area.height),
+                                      colour[0], colour[1], colour[2], colour[3], float(u), float(v)});
+    return batch;
+}
+
+auto isColour(int red, int green, int blue) {
+    const auto near = [](int value) {
+        return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2));
+    };
+    return ElementsAre(near(red), near(green), near(blue));
+}
+
+struct Pictures : testing::Test {
+    // Draws in software: GPU drivers leak when they are unloaded, which the sanitizer would report.
+    ScopedVariable video{"SDL_VIDEODRIVER", "dummy"};
+
+    std::vector<int> pixel(int x, int y) {
+        const auto rgba = files.readImage("/shot.png").value().rgba;
+        const int at = 4 * (y * WHOLE.width + x);
+        return {rgba[at], rgba[at + 1], rgba[at + 2]};
+    }
+
+    TemporaryFolder folder;
+    SdlFiles files{folder.path};
+};
+
+TEST_F(Pictures, BatchesAreBlendedClippedAndTextured) {
+    SdlScreen screen{{WHOLE.width, WHOLE.height}};
+    Batch added = quad({10, 0, 10, 10}, {0, 200, 0, 255});
+    added.blend = Blend::Add;
+    Batch clipped = quad(WHOLE, {0, 0, 200, 128});
+    clipped.clip = {0, 0, 10, 10};
+    Batch clippedAway = quad(WHOLE, {255, 255, 255, 255});
+    clippedAway.clip = {};
+    Batch textured = quad({20, 0, 20, 10}, {255, 255, 255, 255});
+    textured.surface = screen.createSurface({{2, 1}, {10, 20, 30, 255, 0, 0, 0, 0}});
+    textured.surface->update(1, 0, {{1, 1}, {90, 80, 70, 255}});
+
+    screen.present({quad(WHOLE, {255, 255, 255, 255})});
+    screen.present({quad({0, 0, 40, 10}, {200, 0, 0, 255}), added, clipped, clippedAway, textured});
+
+    ASSERT_TRUE(screen.saveShot(folder / "shot.png"));
+    EXPECT_THAT(pixel(5, 5), isColour(100, 0, 100));
+    EXPECT_THAT(pixel(15, 5), isColour(200, 200, 0));
+    EXPECT_THAT(pixel(21, 5), isColour(10, 20, 30));
+    EXPECT_THAT(pixel(38, 5), isColour(90, 80, 70));
+    EXPECT_THAT(pixel(5, 15), isColour(0, 0, 0));
+    EXPECT_FALSE(screen.createSurface({{2, 2}, {1, 2, 3, 4}}));
+}
+
+TEST_F(Pictures, ADamagedFileGivesNothingAndSaysNothing) {
+    ASSERT_TRUE(SdlScreen({8, 8}).saveShot(folder / "shot.png"));
+    const std::string whole = folder.get("shot.png");
+    testing::internal::CaptureStderr();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string flipped = whole;
+        flipped[at] ^= 0x40;
+        for (const std::string& damaged : {whole.substr(0, at), flipped}) {
+            folder.put("damaged.png", damaged);
+            EXPECT_FALSE(files.readImage("damaged.png")) << at;
+        }
+    }
+    folder.put("damaged.jpg", "\xff\xd8\xff\xe0 no picture \xff\xd9");
+    EXPECT_FALSE(files.readImage("damaged.jpg"));
+    EXPECT_FALSE(files.readImage("missing.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Pictures, AFolderListsItsFilesInOrder) {
+    Disk{}.makeFolder(folder / "assets/inner");
+    folder.put("assets/b.png", "");
+    folder.put("assets/a.png", "");
+    EXPECT_THAT(files.list("/assets"), ElementsAre("/assets/a.png", "/assets/b.png"));
+    EXPECT_THAT(files.list("missing"), ElementsAre());
+    EXPECT_FALSE(files.read("assets"));
+}
+
+} // namespace
+} // namespace desktop
