@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Application.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace desktop {
+
+class SdlScreen;
+
+/// Turns SDL's events into the application's.
+class Input {
+public:
+    Input(platform::Application& application, const SdlScreen& screen)
+        : application{application}, screen{screen} {}
+
+    void handle(const SDL_Event& event);
+
+private:
+    using Phase = platform::PointerEvent::Phase;
+
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleMouse(Phase phase, unsigned device, int x, int y);
+    void handleFinger(Phase phase, const SDL_Event& event);
+    void send(const platform::PointerEvent& event);
+    void setActive(bool active);
+
+    platform::Application& application;
+    const SdlScreen& screen;
+    bool isActive = true; // even without the focus: where there is no window manager it may never come
+    bool isMouseDown = false;
+};
+
+} // namespace desktop
