@@ -23,6 +23,13 @@ Batch quad(PixelRect area, Colour colour) {
     return batch;
 }
 
+Bitmap filled(PixelSize size, Colour colour) {
+    Bitmap bitmap{size};
+    for (int pixel = 0; pixel < size.width * size.height; ++pixel)
+        bitmap.rgba.insert(bitmap.rgba.end(), colour.begin(), colour.end());
+    return bitmap;
+}
+
 auto isColour(int red, int green, int blue) {
     const auto near = [](int value) {
         return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2));
@@ -53,8 +60,8 @@ TEST_F(Pictures, BatchesAreBlendedClippedAndTextured) {
     Batch clippedAway = quad(WHOLE, {255, 255, 255, 255});
     clippedAway.clip = {};
     Batch textured = quad({20, 0, 20, 10}, {255, 255, 255, 255});
-    textured.surface = screen.createSurface({{2, 1}, {10, 20, 30, 255, 0, 0, 0, 0}});
-    textured.surface->update(1, 0, {{1, 1}, {90, 80, 70, 255}});
+    textured.surface = screen.createSurface(filled({20, 10}, {10, 20, 30, 255}));
+    textured.surface->update(10, 0, filled({10, 10}, {90, 80, 70, 255}));
 
     screen.present({quad(WHOLE, {255, 255, 255, 255})});
     screen.present({quad({0, 0, 40, 10}, {200, 0, 0, 255}), added, clipped, clippedAway, textured});

@@ -1,0 +1,144 @@
+#include "desktop/FileStore.h"
+#include "TemporaryFolder.h"
+#include "desktop/InstanceLock.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace desktop {
+namespace {
+
+using Copy = platform::Store::Copy;
+using Status = platform::Store::Status;
+using testing::AnyOf;
+
+/// Fails at one of its operations, and perhaps at all later ones. A write that fails leaves half the text.
+class FailingDisk : public Disk {
+public:
+    FailingDisk(int failAt, bool isForGood) : failAt{failAt}, isForGood{isForGood} {}
+    bool hasFailed() const { return operations > failAt; }
+
+    std::optional<bool> exists(const std::string& path) override {
+        return works() ? real.exists(path) : std::nullopt;
+    }
+    std::optional<std::string> read(const std::string& path) override {
+        return works() ? real.read(path) : std::nullopt;
+    }
+    bool write(const std::string& path, const std::string& text) override {
+        const bool isWhole = works();
+        return real.write(path, isWhole ? text : text.substr(0, text.size() / 2)) && isWhole;
+    }
+    bool duplicate(const std::string& from, const std::string& to) override {
+        return works() && real.duplicate(from, to);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return works() && real.rename(from, to);
+    }
+    bool makeFolder(const std::string& path) override { return works() && real.makeFolder(path); }
+    bool syncFolder(const std::string& path) override { return works() && real.syncFolder(path); }
+
+private:
+    bool works() {
+        const int operation = operations++;
+        return isForGood ? operation < failAt : operation != failAt;
+    }
+
+    Disk real;
+    int failAt;
+    bool isForGood;
+    int operations = 0;
+};
+
+struct Saving : testing::Test {
+    std::string saved(Copy copy = Copy::Current) { return store.read("UserData", copy).text; }
+
+    TemporaryFolder folder;
+    Disk disk;
+    FileStore store{folder / "data", disk};
+};
+
+TEST_F(Saving, KeepsThePreviousCopyAndEveryDamagedOne) {
+    EXPECT_EQ(store.read("UserData", Copy::Current).status, Status::Missing);
+    store.write("UserData", "first");
+    store.write("UserData", "second");
+    EXPECT_EQ(folder.get("data/UserData.json"), "second");
+    EXPECT_EQ(saved(Copy::Previous), "first");
+
+    ASSERT_TRUE(store.setAside("UserData", Copy::Current));
+    EXPECT_EQ(store.read("UserData", Copy::Current).status, Status::Missing);
+    store.write("UserData", "third");
+    EXPECT_EQ(saved(Copy::Previous), "first");
+    ASSERT_TRUE(store.setAside("UserData", Copy::Previous));
+    EXPECT_EQ(folder.get("data/UserData.damaged-1.json"), "second");
+    EXPECT_EQ(folder.get("data/UserData.damaged-2.json"), "first");
+}
+
+TEST_F(Saving, SurvivesAFailureOfEachOperation) {
+    for (const bool isForGood : {false, true})
+        for (int failAt = 0;; ++failAt) {
+            SCOPED_TRACE(testing::Message() << "operation " << failAt << ", for good: " << isForGood);
+            ASSERT_TRUE(store.write("UserData", "older") && store.write("UserData", "before"));
+            FailingDisk failing{failAt, isForGood};
+            if (FileStore(folder / "data", failing).write("UserData", "after")) {
+                EXPECT_EQ(saved(), "after");
+            }
+            EXPECT_THAT(saved() + " " + saved(Copy::Previous),
+                        AnyOf("before older", "before before", "after before"));
+            if (!failing.hasFailed())
+                break;
+        }
+}
+
+TEST_F(Saving, AFailedReadIsTriedAgainAndNeverPassesForAFirstRun) {
+    store.write("UserData", "record");
+    FailingDisk once{0, false}, forGood{0, true};
+    EXPECT_EQ(FileStore(folder / "data", once).read("UserData", Copy::Current).text, "record");
+    FileStore broken{folder / "data", forGood};
+    EXPECT_EQ(broken.read("UserData", Copy::Current).status, Status::Unreadable);
+    EXPECT_FALSE(broken.setAside("UserData", Copy::Current));
+}
+
+TEST_F(Saving, SurvivesTwoHundredKills) {
+    const auto record = [](int number) { return std::to_string(number) + std::string(20'000, '.') + "end"; };
+    store.write("UserData", record(0));
+    for (int kills = 0; kills < 200; ++kills) {
+        int last = std::stoi(saved());
+        std::array<int, 2> progress{};
+        ASSERT_EQ(pipe(progress.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            while (write(progress[1], &last, sizeof last) > 0 && store.write("UserData", record(++last))) {
+            }
+            _exit(1);
+        }
+        close(progress[1]);
+        EXPECT_GT(read(progress[0], &last, sizeof last), 0);
+        usleep(kills * 15);
+        kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        while (read(progress[0], &last, sizeof last) > 0) {
+        }
+        close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed after kill " << kills;
+        ASSERT_TRUE(saved() == record(last) || saved() == record(last + 1)) << "kill " << kills;
+    }
+}
+
+TEST_F(Saving, OnlyOneInstanceHoldsTheFolder) {
+    {
+        const InstanceLock first{folder / "data"}, second{folder / "data"};
+        EXPECT_FALSE(first.isHeldByAnother());
+        EXPECT_TRUE(second.isHeldByAnother());
+    }
+    EXPECT_FALSE(InstanceLock{folder / "data"}.isHeldByAnother());
+    folder.put("file", "");
+    EXPECT_FALSE(InstanceLock{folder / "file/data"}.isHeldByAnother());
+}
+
+} // namespace
+} // namespace desktop
