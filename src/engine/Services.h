@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "platform/Device.h"
+
+// Short ways to what the living `Runtime` holds.
+namespace engine {
+
+platform::Device& device();
+/// The one source of chance.
+Random& rng();
+void warn(const std::string& message);
+
+} // namespace engine

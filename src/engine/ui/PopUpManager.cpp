@@ -1,0 +1,21 @@
+#include "engine/ui/PopUpManager.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+PopUpManager& popUps() {
+    return runtime().popUps;
+}
+
+void PopUpManager::center(Node& popUp) {
+    popUp.centerPivot();
+    popUp.moveTo(runtime().stageSize.center());
+}
+
+void PopUpManager::layUnder(Node& popUp, std::unique_ptr<Node> overlay) {
+    Node& added = adopt(std::move(overlay));
+    popUp.removedFromStage.connect(added, [&added] { added.removeFromParent(); });
+}
+
+} // namespace engine
