@@ -27,9 +27,17 @@ void warn(const std::string& message) {
     current->device.system.warn(message);
 }
 
+void cancelTouch() {
+    current->touches.cancel();
+}
+
 Runtime::Runtime(platform::Device& device, Size stageSize)
-    : device(device), stageSize(stageSize), random(device.system.randomSeed()), root(stage.add<Container>()),
-      popUps(stage.add<PopUpManager>()), viewportRect(Rect::of(stageSize)) {
+    : device(device),
+      stageSize(stageSize),
+      random(device.system.randomSeed()),
+      root(stage.add<Container>()),
+      popUps(stage.add<PopUpManager>()),
+      viewportRect(Rect::of(stageSize)) {
     current = this;
     stage.enterStage();
 }

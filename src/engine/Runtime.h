@@ -48,13 +48,13 @@ public:
     Container stage;
     Container& root;      // the game's own tree
     PopUpManager& popUps; // above it, and under the dialogs
+    TouchRouter touches{stage};
 
 private:
     Matrix stageToWindow() const;
     void showNextDialog();
     void freeRemoved();
 
-    TouchRouter touches{stage};
     Ref<class DialogView> dialog;
     Rect viewportRect;
     DrawList drawList, shown;

@@ -10,5 +10,7 @@ platform::Device& device();
 /// The one source of chance.
 Random& rng();
 void warn(const std::string& message);
+/// Ends the touch under way, if there is one, as cancelled.
+void cancelTouch();
 
 } // namespace engine

@@ -71,7 +71,8 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
     };
     // One job more than there are files, so that an empty queue is also answered.
     const int jobs = static_cast<int>(queue.size()) + 1;
-    const auto load = std::make_shared<Load>(Load{loads.lifetime(), owner.lifetime(), std::move(onProgress), jobs});
+    const auto load =
+        std::make_shared<Load>(Load{loads.lifetime(), owner.lifetime(), std::move(onProgress), jobs});
     const auto finishJob = [this, load](const File* file) {
         if (!load->store.isAlive() || !load->owner.isAlive())
             return;
@@ -133,7 +134,9 @@ void AssetStore::cutPages() {
 
 void AssetStore::addAtlas(const pugi::xml_node& atlas, const Texture& page) {
     for (const pugi::xml_node entry : atlas.children("SubTexture")) {
-        const auto number = [&](const char* name, float usual = 0) { return entry.attribute(name).as_float(usual); };
+        const auto number = [&](const char* name, float usual = 0) {
+            return entry.attribute(name).as_float(usual);
+        };
         const Rect area{number("x"), number("y"), number("width"), number("height")};
         const float unit = 1 / std::max(number("density", 1), 0.01F);
         const std::string name = entry.attribute("name").as_string();
@@ -141,7 +144,8 @@ void AssetStore::addAtlas(const pugi::xml_node& atlas, const Texture& page) {
             .name = name,
             .surface = page.region().surface,
             .size = {number("frameWidth", area.width) * unit, number("frameHeight", area.height) * unit},
-            .ink = {-number("frameX") * unit, -number("frameY") * unit, area.width * unit, area.height * unit},
+            .ink = {-number("frameX") * unit, -number("frameY") * unit, area.width * unit,
+                    area.height * unit},
             .uv = page.uvOf(area),
         }};
     }
@@ -153,7 +157,8 @@ Texture AssetStore::getTexture(const std::string& name) const {
 
 std::vector<Texture> AssetStore::getTextures(const std::string& prefix) const {
     std::vector<Texture> found;
-    for (auto entry = textures.lower_bound(prefix); entry != textures.end() && entry->first.starts_with(prefix); ++entry)
+    for (auto entry = textures.lower_bound(prefix);
+         entry != textures.end() && entry->first.starts_with(prefix); ++entry)
         found.push_back(entry->second);
     if (found.empty())
         warn("missing pictures \"" + prefix + "...\"");

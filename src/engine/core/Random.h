@@ -20,7 +20,9 @@ public:
     /// given in either order.
     double stepped(double low, double high, double interval);
     /// Uniform from `low` to `high` inclusive; with an interval, as `stepped`.
-    int integer(int low, int high, int interval = 1) { return static_cast<int>(stepped(low, high, interval)); }
+    int integer(int low, int high, int interval = 1) {
+        return static_cast<int>(stepped(low, high, interval));
+    }
     bool coinFlip() { return unit() < 0.5; }
 
     /// One of `items`, which must not be empty.

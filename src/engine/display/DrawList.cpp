@@ -76,7 +76,8 @@ platform::Batch& DrawList::batchFor(const DrawState& state, const SurfacePtr& su
     return batch;
 }
 
-void DrawList::addQuad(const DrawState& state, const SurfacePtr& surface, const Rect& target, const Rect& uv) {
+void DrawList::addQuad(const DrawState& state, const SurfacePtr& surface, const Rect& target,
+                       const Rect& uv) {
     const Rect area = state.matrix.boundsOf(target);
     if (!area.intersects(state.clip))
         return;
@@ -90,7 +91,8 @@ void DrawList::addQuad(const DrawState& state, const SurfacePtr& surface, const 
     addVertex(batch, vertex, matrix.apply({target.right(), target.bottom()}), {uv.right(), uv.bottom()});
 }
 
-void DrawList::addImage(const DrawState& state, const Texture& texture, const Rect& source, const Rect& target) {
+void DrawList::addImage(const DrawState& state, const Texture& texture, const Rect& source,
+                        const Rect& target) {
     const Rect ink = texture.region().ink.intersection(source);
     if (!texture || ink.isEmpty() || target.isEmpty())
         return;

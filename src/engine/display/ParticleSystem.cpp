@@ -27,9 +27,12 @@ ParticleSettings ParticleSettings::fromXml(const pugi::xml_node& element) {
     const auto number = [&](const char* child, const char* attribute) {
         return element.child(child).attribute(attribute).as_float();
     };
-    const auto range = [&](const char* child) { return Range{number(child, "value"), number(child, "variance")}; };
+    const auto range = [&](const char* child) {
+        return Range{number(child, "value"), number(child, "variance")};
+    };
     const auto color = [&](const char* child) {
-        return Tint{number(child, "red"), number(child, "green"), number(child, "blue"), number(child, "alpha")};
+        return Tint{number(child, "red"), number(child, "green"), number(child, "blue"),
+                    number(child, "alpha")};
     };
     return {.maxParticles = element.attribute("maxParticles").as_int(),
             .isAdditive = element.attribute("additive").as_bool(),

@@ -37,7 +37,8 @@ RoundedRect::RoundedRect(Size size, float radius, Color color) : Polygon({}, col
     for (const Point side : {Point{1, 1}, Point{-1, 1}, Point{-1, -1}, Point{1, -1}}) {
         for (int i = 0; i <= segments; ++i) {
             const float angle = start + PI / 2 * static_cast<float>(i) / static_cast<float>(segments);
-            corners.push_back({side.x * inset.x + radius * std::cos(angle), side.y * inset.y + radius * std::sin(angle)});
+            corners.push_back(
+                {side.x * inset.x + radius * std::cos(angle), side.y * inset.y + radius * std::sin(angle)});
         }
         start += PI / 2;
     }

@@ -11,7 +11,8 @@ Texture::Texture() {
 
 Texture Texture::fromBitmap(std::string name, const platform::Bitmap& bitmap) {
     const Size size{static_cast<float>(bitmap.size.width), static_cast<float>(bitmap.size.height)};
-    return Texture{{std::move(name), device().screen.createSurface(bitmap), size, Rect::of(size), {0, 0, 1, 1}}};
+    return Texture{
+        {std::move(name), device().screen.createSurface(bitmap), size, Rect::of(size), {0, 0, 1, 1}}};
 }
 
 Texture Texture::cut(const Rect& area, std::string name) const {

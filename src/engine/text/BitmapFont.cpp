@@ -10,7 +10,8 @@ BitmapFont::BitmapFont(const pugi::xml_node& description, const Texture& page) {
     for (const pugi::xml_node entry : description.child("chars").children("char")) {
         const auto number = [&](const char* name) { return entry.attribute(name).as_float(); };
         const Rect area{number("x"), number("y"), number("width"), number("height")};
-        const Rect box{number("xoffset") / em, number("yoffset") / em - line / 2, area.width / em, area.height / em};
+        const Rect box{number("xoffset") / em, number("yoffset") / em - line / 2, area.width / em,
+                       area.height / em};
         glyphs[entry.attribute("id").as_uint()] = {page.cut(area), box, number("xadvance") / em};
     }
 }

@@ -6,7 +6,8 @@
 namespace engine {
 
 void FontLibrary::addOutlineFont(const std::string& name, const std::string& path, bool isBold) {
-    auto font = std::make_unique<OutlineFont>(device().files.read(path).value_or(""), cache, find(textFace, true));
+    auto font =
+        std::make_unique<OutlineFont>(device().files.read(path).value_or(""), cache, find(textFace, true));
     if (font->isUsable())
         add(name, std::move(font), isBold);
     else

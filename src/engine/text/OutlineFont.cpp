@@ -21,7 +21,8 @@ platform::Bitmap toBitmap(const FT_Bitmap& coverage) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool isBorder = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            bitmap.rgba[(y * width + x) * 4 + 3] = isBorder ? 0 : coverage.buffer[(y - 1) * coverage.pitch + x - 1];
+            bitmap.rgba[(y * width + x) * 4 + 3] =
+                isBorder ? 0 : coverage.buffer[(y - 1) * coverage.pitch + x - 1];
         }
     return bitmap;
 }
@@ -43,7 +44,8 @@ OutlineFont::OutlineFont(std::string bytes, GlyphCache& cache, Font* fallback)
     if (FT_Init_FreeType(&opened) != 0)
         return;
     library.reset(opened, FT_Done_FreeType);
-    if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), 0, &face) != 0)
+    if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), 0,
+                           &face) != 0)
         face = nullptr;
 }
 
@@ -79,7 +81,8 @@ GlyphCache::Rendering OutlineFont::render(const GlyphCache::Key& key) {
     GlyphCache::Rendering rendering;
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
         const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
-        rendering = {toBitmap(drawn->bitmap), {static_cast<float>(drawn->left - 1), static_cast<float>(-drawn->top - 1)}};
+        rendering = {toBitmap(drawn->bitmap),
+                     {static_cast<float>(drawn->left - 1), static_cast<float>(-drawn->top - 1)}};
     }
     FT_Done_Glyph(glyph);
     return rendering;
@@ -100,7 +103,8 @@ void OutlineFont::draw(DrawList& list, const DrawState& state, char32_t characte
     DrawState inPixels = state;
     Matrix& matrix = inPixels.matrix;
     matrix = matrix * Matrix{1 / unit.x, 0, 0, 1 / unit.y, pen.position.x, baseline};
-    if (std::abs(matrix.a - 1) + std::abs(matrix.d - 1) < 1e-4F) { // unscaled text is sharpest on whole pixels
+    if (std::abs(matrix.a - 1) + std::abs(matrix.d - 1) <
+        1e-4F) { // unscaled text is sharpest on whole pixels
         matrix.tx = std::round(matrix.tx);
         matrix.ty = std::round(matrix.ty);
     }

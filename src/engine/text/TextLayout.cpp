@@ -45,7 +45,8 @@ TextLayout wrap(std::u32string_view text, Font& font, float fontSize, float widt
 
 TextLayout layOutText(std::u32string_view text, Font& font, float fontSize, Size box) {
     TextLayout layout = wrap(text, font, fontSize, box.width);
-    while ((layout.size.width > box.width || layout.size.height > box.height) && layout.fontSize > SMALLEST_SIZE)
+    while ((layout.size.width > box.width || layout.size.height > box.height) &&
+           layout.fontSize > SMALLEST_SIZE)
         layout = wrap(text, font, layout.fontSize - 1, box.width);
     return layout;
 }

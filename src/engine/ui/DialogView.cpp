@@ -45,7 +45,8 @@ DialogView::DialogView(platform::Dialog shown, Size stageSize) : dialog(std::mov
 void DialogView::addParagraph(const std::string& text, float fontSize, bool isBold) {
     if (text.empty())
         return;
-    const TextStyle style{.size = fontSize, .color = INK, .bold = isBold, .hAlign = HAlign::Left, .vAlign = VAlign::Top};
+    const TextStyle style{
+        .size = fontSize, .color = INK, .bold = isBold, .hAlign = HAlign::Left, .vAlign = VAlign::Top};
     top += card.addAt<TextField>({0, top}, Size{WIDTH, 400}, text, style).layout().size.height + 2 * GAP;
 }
 
@@ -53,7 +54,8 @@ void DialogView::addTable() {
     const Size half{WIDTH / 2, ROW_HEIGHT};
     for (const auto& [label, value] : dialog.table) {
         card.addAt<Quad>({0, top}, Size{WIDTH, 2}, FAINT);
-        card.addAt<TextField>({0, top}, half, label, TextStyle{.size = 26, .color = INK, .hAlign = HAlign::Left});
+        card.addAt<TextField>({0, top}, half, label,
+                              TextStyle{.size = 26, .color = INK, .hAlign = HAlign::Left});
         card.addAt<TextField>({half.width, top}, half, value,
                               TextStyle{.size = 28, .color = ACCENT, .bold = true, .hAlign = HAlign::Right});
         top += ROW_HEIGHT;
@@ -66,7 +68,9 @@ void DialogView::addButtons() {
     const Size size{(WIDTH + GAP) / static_cast<float>(std::max(count, 1)) - GAP, 72};
     for (int i = 0; i < count; ++i) {
         const Point place{static_cast<float>(i) * (size.width + GAP), top};
-        card.addAt<DialogButton>(place, size, dialog.buttons[i]).triggered.connect(*this, [this, i] { answer(i); });
+        card.addAt<DialogButton>(place, size, dialog.buttons[i]).triggered.connect(*this, [this, i] {
+            answer(i);
+        });
     }
     top += size.height;
 }

@@ -1,0 +1,48 @@
+#include "game/comps/common/MessagePanel.h"
+
+#include "game/Config.h"
+#include "game/Main.h"
+#include "game/Pictures.h"
+#include "game/controls/MultiLanguageBlueButton.h"
+#include "game/utils/AnimEffects.h"
+
+namespace zentavio {
+namespace {
+
+constexpr float WIDTH = 568;
+
+} // namespace
+
+MessagePanel::MessagePanel(const std::string& message, const std::string& okLabel,
+                           const std::string& cancelLabel, bool bounce, float height) {
+    add<Scale3Image>(sharedTexture("noticeFrame2"), 130, 35, Scale3Image::VERTICAL).size = {WIDTH, height};
+    addButtons(okLabel, cancelLabel, height - 63);
+    addAt<TextField>({50, 135}, Size{WIDTH - 100, height - 280}, message,
+                     TextStyle{.font = Config::defaultFontFamily});
+    addCentered<Image>({WIDTH / 2, 43}, localizedTexture("message_"));
+    if (bounce) {
+        Main::sfxManager.playSound("plop");
+        AnimEffects::popIn(*this, 0.9F, 0.75s);
+    }
+}
+
+void MessagePanel::addButtons(const std::string& okLabel, const std::string& cancelLabel, float y) {
+    const auto addButton = [&](const std::string& label, const char* answer, float x,
+                               float width) -> Button* {
+        auto& button = addCentered<MultiLanguageBlueButton>({x, y}, label, width);
+        button.name = answer;
+        return &button;
+    };
+    const std::vector buttons =
+        cancelLabel.empty() ? std::vector{addButton(okLabel, GameEvent::CONFIRMED, WIDTH / 2, 280)}
+                            : std::vector{addButton(okLabel, GameEvent::CONFIRMED, 150, 200),
+                                          addButton(cancelLabel, GameEvent::CANCELED, WIDTH - 150, 200)};
+    onFirstTap(*this, buttons, [this](Button& button) {
+        AnimEffects::bounceThen(button, [this, &button] {
+            popupClosed.send(button.name);
+            removeFromParent();
+        });
+    });
+}
+
+} // namespace zentavio

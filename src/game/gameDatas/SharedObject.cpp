@@ -1,0 +1,64 @@
+#include "game/gameDatas/SharedObject.h"
+
+#include "engine/Services.h"
+#include "game/Language.h"
+#include "game/gameDatas/UserDataJson.h"
+
+namespace zentavio {
+namespace {
+
+void tell(const std::string& title, const std::string& message) {
+    device().dialogs.push_back({title, message, {localized("확인", "OK")}});
+}
+
+void showFailedSaveMessage() {
+    tell(localized("저장하지 못했습니다", "Could not save"),
+         localized(
+             "디스크가 가득 찼거나 저장 폴더에 쓸 수 없습니다. 이전 기록은 그대로이며, 다음에 다시 저장을 "
+             "시도합니다.",
+             "The disk may be full, or the save folder read-only. Your last save is intact, and the game "
+             "will try again as you play."));
+}
+
+} // namespace
+
+std::optional<UserData> SharedObject::load() {
+    using platform::Store;
+    std::optional<UserData> loaded;
+    for (const Store::Copy copy : {Store::Copy::Current, Store::Copy::Previous}) {
+        const Store::Document document = store.read(NAME, copy);
+        if (document.status == Store::Status::Found)
+            loaded = userDataFromJson(document.text);
+        if (loaded)
+            break;
+        if (document.status != Store::Status::Missing)
+            inTheWay.push_back(copy);
+    }
+    isDamaged = !inTheWay.empty();
+    setDamageAside();
+    return loaded;
+}
+
+bool SharedObject::setDamageAside() {
+    std::erase_if(inTheWay, [this](auto copy) { return store.setAside(NAME, copy); });
+    return inTheWay.empty();
+}
+
+void SharedObject::flush() {
+    const bool isSaved = setDamageAside() && store.write(NAME, toJson(record));
+    if (!isSaved && !isFailing)
+        showFailedSaveMessage();
+    isFailing = !isSaved;
+}
+
+void showDamagedSaveMessage(bool isRecovered) {
+    const std::string outcome =
+        isRecovered
+            ? localized("바로 전에 저장된 기록으로 이어서 합니다.", "You go on from the save before it.")
+            : localized("새 기록으로 시작합니다.", "You start with a new record.");
+    tell(localized("저장된 기록을 읽을 수 없습니다", "Your save could not be read"),
+         localized("읽지 못한 파일은 지우지 않고 보관했습니다. ", "The file has been kept, not deleted. ") +
+             outcome);
+}
+
+} // namespace zentavio

@@ -1,0 +1,29 @@
+#include "game/miniGames/GameRegistry.h"
+
+#include "game/miniGames/calculationGames/SpeedCalculation.h"
+
+namespace zentavio {
+namespace {
+
+template <class Game>
+std::unique_ptr<MiniGameBase> make() {
+    return std::make_unique<Game>();
+}
+
+} // namespace
+
+const std::vector<GameEntry>& gameRegistry() {
+    static const std::vector<GameEntry> GAMES{
+        {"calculation", "speedCalculation", make<SpeedCalculation>},
+    };
+    return GAMES;
+}
+
+const GameEntry* findGame(std::string_view field, std::string_view id) {
+    for (const GameEntry& entry : gameRegistry())
+        if (entry.field == field && entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace zentavio

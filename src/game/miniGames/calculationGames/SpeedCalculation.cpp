@@ -1,0 +1,84 @@
+#include "game/miniGames/calculationGames/SpeedCalculation.h"
+
+#include "game/Main.h"
+#include "game/utils/AnimEffects.h"
+
+namespace zentavio {
+namespace {
+
+constexpr float BTN_INIT_X = 135, BTN_INIT_Y = 690, BTN_GAP = 40;
+constexpr float POS_TOP = 280, POS_MID = 460, POS_BOT = 640;
+constexpr float OUTER_SCALE = 0.8F; // of the lines outside the frame
+
+} // namespace
+
+SpeedCalculation::SpeedCalculation() {
+    timeBonusUnit = 15;
+    Main::sfxManager.addSoundFor(*this, "shutter", *Main::assetManager);
+}
+
+void SpeedCalculation::initializeGame() {
+    addAt<Image>({38, 352}, gameTexture("calcFrame")).touchable = false;
+    qTFArr = {&addLine(POS_BOT, OUTER_SCALE), &addLine(POS_MID, 1), &addLine(POS_TOP, OUTER_SCALE)};
+    keys = {&addKey(0), &addKey(1), &addKey(2), &addKey(3)};
+    setDisplayOrder();
+}
+
+SpeedCalculation::Line& SpeedCalculation::addLine(float y, float scale) {
+    auto& line = addAt<Line>({320, y}, signal, *this);
+    line.setScale(scale);
+    return line;
+}
+
+ButtonWood& SpeedCalculation::addKey(int index) {
+    constexpr Size KEY = ButtonWood::SIZE;
+    const Point corner{BTN_INIT_X + (index % 2 == 1 ? KEY.width + BTN_GAP : 0),
+                       BTN_INIT_Y + (index >= 2 ? KEY.height + BTN_GAP : 0)};
+    auto& key = addCentered<ButtonWood>(corner + KEY.center());
+    key.touched.connect(key, [&key](const Touch& touch) {
+        if (touch.phase == TouchPhase::Began)
+            AnimEffects::shrink(key);
+        else if (touch.isOver())
+            AnimEffects::elasticScale(key);
+    });
+    key.triggered.connect(*this, [this, &key] { onKey(key); });
+    return key;
+}
+
+void SpeedCalculation::initQuiz() {
+    qTFArr[2]->makeQuiz(level);
+    qTFArr[1]->makeQuiz(level);
+    labelKeys();
+}
+
+void SpeedCalculation::onKey(const ButtonWood& key) {
+    if (isValidating)
+        return;
+    isValidating = true;
+    crtQuizTF().validateAnswer(key.number());
+}
+
+void SpeedCalculation::makeNextQuiz() {
+    Main::sfxManager.playSound("shutter");
+    Timeline scroll{*this};
+    scroll.append(*qTFArr[1], 0.1s).to(&Node::y, POS_BOT).scaleTo(OUTER_SCALE).fadeTo(0);
+    scroll.join(*qTFArr[2], 0.1s).to(&Node::y, POS_MID).scaleTo(1);
+    scroll.then([this] { finishScroll(); });
+}
+
+void SpeedCalculation::finishScroll() {
+    Line& newTop = *qTFArr[0];
+    newTop.makeQuiz(level);
+    newTop.alpha = 1;
+    newTop.y = POS_TOP;
+    std::ranges::rotate(qTFArr, qTFArr.begin() + 1);
+    labelKeys();
+    isValidating = false;
+}
+
+void SpeedCalculation::labelKeys() {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i]->setNumber(crtQuizTF().examplArr[i]);
+}
+
+} // namespace zentavio

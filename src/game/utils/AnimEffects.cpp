@@ -1,0 +1,33 @@
+#include "game/utils/AnimEffects.h"
+
+#include "game/Main.h"
+
+namespace zentavio::AnimEffects {
+
+void elasticScaleAuto(Node& target) {
+    Main::sfxManager.playSound("plop");
+    Timeline bounce{target};
+    bounce.append(target, 0.1s).scaleTo(0.8F);
+    bounce.append(target, 0.3s).scaleTo(1).ease(elasticOut);
+}
+
+void bounceThen(Node& target, std::function<void()> action) {
+    elasticScaleAuto(target);
+    delayedCall(target, DELAY, std::move(action));
+}
+
+void shrink(Node& target, float scale, Seconds duration) {
+    tween(target, duration).scaleTo(scale);
+}
+
+void elasticScale(Node& target, Seconds duration) {
+    tween(target, duration).scaleTo(1).ease(elasticOut);
+}
+
+void popIn(Node& popUp, float scale, Seconds duration) {
+    PopUpManager::center(popUp);
+    popUp.setScale(scale);
+    elasticScale(popUp, duration);
+}
+
+} // namespace zentavio::AnimEffects

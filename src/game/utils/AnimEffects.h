@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/Namespace.h"
+
+namespace zentavio::AnimEffects {
+
+/// How long the press bounce takes, and so how long a screen waits before it acts on a press.
+constexpr Seconds DELAY = 0.4s;
+
+/// The press bounce, with its "plop".
+void elasticScaleAuto(Node& target);
+/// The press bounce, and `action` when it has settled, unless the target is gone by then.
+void bounceThen(Node& target, std::function<void()> action);
+
+void shrink(Node& target, float scale = 0.8F, Seconds duration = 0.2s);
+void elasticScale(Node& target, Seconds duration = 0.5s);
+/// A pop-up's entrance: centred on the stage, it springs up from `scale`.
+void popIn(Node& popUp, float scale, Seconds duration);
+
+} // namespace zentavio::AnimEffects

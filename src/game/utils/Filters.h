@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/display/Node.h"
+#include "game/Namespace.h"
+
+namespace zentavio::Filters {
+
+/// By default, the darkened look of a pressed button. 0 takes it off again.
+inline Node& adjustBrightness(Node& target, float val = -0.1F) {
+    target.brightness = val;
+    return target;
+}
+
+} // namespace zentavio::Filters
