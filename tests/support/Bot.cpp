@@ -27,8 +27,10 @@ void Bot::answer(bool isRight, int questions) {
 }
 
 void Bot::playRound() {
-    while (!isRoundOver())
-        playQuestion(true);
+    constexpr int ENDLESS_ROUND = 2000; // questions
+    answerRight(ENDLESS_ROUND);
+    if (!isRoundOver())
+        throw std::runtime_error{"the round does not end"};
     player.waitUntil([this] { return !game || find<GameResult>(); });
 }
 
@@ -42,7 +44,8 @@ bool Bot::waitForInput() {
 }
 
 bool Bot::think() {
-    int left = toSteps(thinkingTime);
+    // The clock skips a tick that meets locked input, so a perfectly steady bot could stop it for good.
+    int left = toSteps(thinkingTime) + thoughts++ % 3;
     return waitUntil([&left] { return !MiniGameBase::isValidating && left-- <= 0; });
 }
 

@@ -41,6 +41,7 @@ private:
     void answer(bool isRight, int questions);
 
     Ref<MiniGameBase> game;
+    int thoughts = 0;
 };
 
 using BotMaker = std::unique_ptr<Bot> (*)(Player&);
