@@ -1,0 +1,94 @@
+#include "EngineFixture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Utf8.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public EngineFixture {
+protected:
+    Drawing() {
+        engine.fonts.addOutlineFont("Basic", "/assets/fonts/Basic.ttf");
+        engine.fonts.addOutlineFont("Doris", "/assets/fonts/Doris.ttf");
+    }
+    const std::vector<platform::Batch>& draw() {
+        engine.draw();
+        return outside.screen.lastFrame;
+    }
+
+    Texture picture = Texture::fromBitmap("picture", {{100, 100}});
+};
+
+TEST_F(Drawing, AFrameInWhichNothingChangedIsNotPresented) {
+    Quad& box = addBox(root);
+    root.add<TextField>(Size{200, 50}, "그대로", TextStyle{});
+    draw();
+    draw();
+    EXPECT_EQ(outside.screen.presented, 1);
+    box.x = 1;
+    draw();
+    engine.invalidate();
+    draw();
+    EXPECT_EQ(outside.screen.presented, 3);
+}
+
+TEST_F(Drawing, DrawCallsMergeOnlyPastWhatTheyDoNotOverlap) {
+    root.add<Image>(picture);
+    addBox(root, {200, 0});
+    auto& last = root.addAt<Image>({400, 0}, picture);
+    EXPECT_EQ(draw().size(), 2U);
+    last.x = 250;
+    EXPECT_EQ(draw().size(), 3U);
+}
+
+TEST_F(Drawing, SlicesKeepTheirCornersAlsoWhenThePictureIsTrimmed) {
+    const Texture trimmed{{"trimmed", picture.region().surface, {60, 60}, {10, 10, 40, 40}, {0, 0, 1, 1}}};
+    root.add<Scale9Image>(trimmed, Rect{20, 20, 20, 20}, Size{300, 200});
+    std::set<float> xs;
+    for (const platform::Vertex& vertex : draw().at(0).vertices)
+        xs.insert(vertex.x);
+    EXPECT_THAT(xs, ElementsAre(10, 20, 280, 290));
+}
+
+TEST_F(Drawing, TextWrapsBetweenWordsAndShrinksRatherThanOverflow) {
+    const std::string korean = "같은 그림 1쌍씩을 찾아 터치하세요.";
+    EXPECT_EQ(characterCount(korean), 20);
+    const TextLayout roomy = TextField{{220, 200}, korean, {}}.layout();
+    EXPECT_EQ(roomy.fontSize, 24);
+    ASSERT_EQ(roomy.lines.size(), 2U);
+    EXPECT_EQ(encodeUtf8(roomy.lines[0].characters + U" " + roomy.lines[1].characters), korean);
+
+    for (const std::string& text : {korean, std::string{"Unbreakable"}, std::string{"a\nb\nc"}}) {
+        const TextLayout tight = TextField{{90, 40}, text, {}}.layout();
+        EXPECT_LT(tight.fontSize, 24);
+        EXPECT_TRUE(tight.size.width <= 90 && tight.size.height <= 40) << text;
+    }
+}
+
+TEST_F(Drawing, CharactersThatTheDisplayFaceDrawsBlankComeFromTheTextFace) {
+    auto& field = root.add<TextField>(Size{400, 50}, "÷▶’", TextStyle{.font = "Doris"});
+    EXPECT_EQ(draw().at(0).vertices.size(), 3U * 4);
+    EXPECT_THAT(outside.system.warnings, IsEmpty());
+    field.setText("🦉");
+    draw();
+    EXPECT_EQ(outside.system.warnings.size(), 1U);
+}
+
+TEST_F(Drawing, AStoreNamesWhatItCannotLoadAndStillFinishes) {
+    AssetStore store;
+    store.enqueueFolder("assets/common");
+    store.enqueue("/assets/nowhere.png");
+    std::vector<double> progress;
+    store.loadQueue(root, [&](double part) { progress.push_back(part); });
+    step();
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(std::ranges::count(progress, 1), 1);
+    EXPECT_TRUE(store.hasFailed());
+    EXPECT_THAT(outside.system.warnings, ElementsAre(testing::HasSubstr("nowhere.png")));
+    EXPECT_EQ(store.getTextures("num_").at(2).name(), "num_2");
+}
+
+} // namespace
+} // namespace engine
