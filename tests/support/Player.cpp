@@ -20,6 +20,16 @@ T& required(T* found, const std::string& what) {
 
 } // namespace
 
+UserData veteran() {
+    UserData save{
+        .level = 12, .coins = 4000, .testRunCnt = 1, .lastTestDate = 1'749'000'000'000, .boosterTime = 1};
+    for (const GameEntry& game : gameRegistry()) {
+        save.gamesOf(game.field).push_back({false, game.id, "", 21'000, 1});
+        save.testResultOf(game.field) = UnitTestVO{game.field, 30'000, 20, 2};
+    }
+    return save;
+}
+
 Player::Player(const UserData& save, const DeviceSetup& setup) : device(setup) {
     device.store.documents[{SharedObject::NAME, platform::Store::Copy::Current}] = toJson(save);
     startApp();
@@ -106,17 +116,23 @@ Player& Player::goTo(const std::string& screen) {
     return step();
 }
 
-Player& Player::openGame(const std::string& id, const std::string& mode) {
+Player& Player::selectGame(const std::string& id) {
     const auto entry = std::ranges::find(gameRegistry(), id, &GameEntry::id);
     const std::string& field =
         required(entry == gameRegistry().end() ? nullptr : &*entry, "game " + id).field;
     if (!Zentavio::userData.recordOf(field, id))
         Zentavio::userData.gamesOf(field).push_back({.isLocked = false, .id = id});
-    Zentavio::gameMode = mode;
     Config::sltField = field;
     Config::sltGame = id;
     Config::sltMiniGameVO = *Zentavio::userData.recordOf(field, id);
-    return goTo("miniGame").step(2);
+    const Catalogue::Field& listed = Config::instructionXML.field(Zentavio::userData.language, field);
+    Config::sltGameSelectVO.emplace(*listed.game(id), Config::sltMiniGameVO);
+    return *this;
+}
+
+Player& Player::openGame(const std::string& id, const std::string& mode) {
+    Zentavio::gameMode = mode;
+    return selectGame(id).goTo("miniGame").step(2);
 }
 
 Player& Player::startGame(const std::string& id, const std::string& mode) {

@@ -9,6 +9,14 @@ namespace support {
 
 using namespace zentavio;
 
+/// All screens but the game host.
+inline constexpr std::array MENU_SCREENS{"title",      "main",          "freeCoins", "fieldSelect",
+                                         "gameSelect", "boosterScreen", "testMain",  "testInstruction",
+                                         "testResult"};
+
+/// A well-off player who has taken a brain test and owns every game.
+UserData veteran();
+
 /// Runs the real app on the test device and touches it through the real hit test. Whatever cannot be done,
 /// and any warning of the app's, is thrown as a `std::runtime_error`.
 class Player {
@@ -54,7 +62,9 @@ public:
 
     // Short cuts past the menus
     Player& goTo(const std::string& screen);
-    /// Unlocks a game and opens it at its countdown.
+    /// Unlocks a game and chooses it, as the game list would.
+    Player& selectGame(const std::string& id);
+    /// Opens it at its countdown.
     Player& openGame(const std::string& id, const std::string& mode = Zentavio::TRAINING_MODE);
     /// Opens it, and waits for play to begin.
     Player& startGame(const std::string& id, const std::string& mode = Zentavio::TRAINING_MODE);

@@ -26,7 +26,7 @@ std::optional<platform::Bitmap> TestFiles::readImage(const std::string& path) {
     static std::map<std::string, platform::PixelSize> sizes;
     if (isMissing(path))
         return {};
-    if (!wantsPixels && sizes.contains(path))
+    if (sizes.contains(path))
         return platform::Bitmap{sizes[path]};
     std::optional<platform::Bitmap> bitmap = real.readImage(path);
     if (bitmap)
@@ -41,9 +41,12 @@ std::vector<std::string> TestFiles::list(const std::string& folder) {
 }
 
 TestDevice::TestDevice(const DeviceSetup& setup)
-    : files(setup.screen != nullptr), services{system, setup.screen ? *setup.screen : screen,
-                                               audio,  files,
-                                               store,  dialogs} {
+    : services{system,
+               setup.screen ? *setup.screen : screen,
+               setup.audio ? *setup.audio : audio,
+               setup.files ? *setup.files : files,
+               store,
+               dialogs} {
     system.os = setup.os;
     system.localeName = setup.locale;
     system.seed = setup.seed;

@@ -18,11 +18,9 @@ struct FakeScreen : platform::Screen {
     std::vector<platform::Batch> lastFrame;
 };
 
-/// The baked assets. Unless the pixels are wanted, each picture is decoded once a process, for its size.
+/// The baked assets. Each picture is decoded once a process, and only its size is kept.
 class TestFiles : public platform::Files {
 public:
-    explicit TestFiles(bool wantsPixels) : wantsPixels(wantsPixels) {}
-
     std::optional<std::string> read(const std::string& path) override;
     std::optional<platform::Bitmap> readImage(const std::string& path) override;
     std::vector<std::string> list(const std::string& folder) override;
@@ -36,7 +34,6 @@ private:
     }
 
     desktop::SdlFiles real{desktop::applicationFolder()};
-    bool wantsPixels;
 };
 
 struct DeviceSetup {
@@ -44,7 +41,10 @@ struct DeviceSetup {
     std::string locale = "en-US";
     std::uint64_t seed = 1;
     bool isOnline = true;
-    platform::Screen* screen = nullptr; // a real one, to take pictures
+    // Real ones in place of the stand-ins, for the tools.
+    platform::Screen* screen = nullptr;
+    platform::Audio* audio = nullptr;
+    platform::Files* files = nullptr;
 };
 
 /// A device without a window, whose time passes only when it is told to.

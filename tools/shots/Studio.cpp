@@ -7,6 +7,7 @@ namespace support {
 Player& Studio::start(UserData save, DeviceSetup setup) {
     save.language = language;
     setup.screen = &screen;
+    setup.files = &files;
     Player& started = player.emplace(save, setup);
     started.drawEvery = std::numeric_limits<int>::max();
     return started;

@@ -18,6 +18,7 @@ public:
 
 private:
     desktop::SdlScreen& screen;
+    desktop::SdlFiles files{desktop::applicationFolder()};
     std::string folder;
     std::string language;
     std::optional<Player> player;
