@@ -1,5 +1,7 @@
 #include "game/miniGames/GameRegistry.h"
 
+#include "game/miniGames/calculationGames/BlockCounting.h"
+#include "game/miniGames/calculationGames/CoinQuiz.h"
 #include "game/miniGames/calculationGames/SpeedCalculation.h"
 
 namespace zentavio {
@@ -15,6 +17,8 @@ std::unique_ptr<MiniGameBase> make() {
 const std::vector<GameEntry>& gameRegistry() {
     static const std::vector<GameEntry> GAMES{
         {"calculation", "speedCalculation", make<SpeedCalculation>},
+        {"calculation", "coinQuiz", make<CoinQuiz>},
+        {"calculation", "blockCounting", make<BlockCounting>},
     };
     return GAMES;
 }

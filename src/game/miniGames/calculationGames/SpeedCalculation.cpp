@@ -31,10 +31,7 @@ SpeedCalculation::Line& SpeedCalculation::addLine(float y, float scale) {
 }
 
 ButtonWood& SpeedCalculation::addKey(int index) {
-    constexpr Size KEY = ButtonWood::SIZE;
-    const Point corner{BTN_INIT_X + (index % 2 == 1 ? KEY.width + BTN_GAP : 0),
-                       BTN_INIT_Y + (index >= 2 ? KEY.height + BTN_GAP : 0)};
-    auto& key = addCentered<ButtonWood>(corner + KEY.center());
+    auto& key = addCentered<ButtonWood>(ButtonWood::centerInPad(index, {BTN_INIT_X, BTN_INIT_Y}, BTN_GAP));
     key.touched.connect(key, [&key](const Touch& touch) {
         if (touch.phase == TouchPhase::Began)
             AnimEffects::shrink(key);
