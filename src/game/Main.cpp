@@ -91,6 +91,7 @@ void Main::showNavigator() {
         }
     });
     addScreens(navigator);
+    navigator.showScreen("title");
 }
 
 } // namespace zentavio

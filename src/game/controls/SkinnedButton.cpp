@@ -9,10 +9,7 @@ namespace zentavio {
 void SkinnedButton::refresh() {
     skin.size = size;
     alpha = isEnabled() ? 1 : 0.5F;
-    if (isDown() || !isEnabled())
-        Filters::adjustBrightness(skin);
-    else
-        Filters::adjustBrightness(skin, 0);
+    Filters::showPressed(skin, isDown() || !isEnabled());
 }
 
 void PictureButton::setPicture(const Texture& picture) {

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "engine/ui/ScreenNavigator.h"
-#include "game/Namespace.h"
+#include "game/screens/MenuScreen.h"
 
 namespace zentavio {
 
-/// One step of the brain test.
-class TestInstructionScreen : public Screen {
+/// One step of the brain test: it draws a game of the field under test, and explains it.
+class TestInstructionScreen : public MenuScreen {
 public:
     /// The field under test, as an index into `Zentavio::FIELDS_ARR`. It is not saved.
     static inline int toTestFiedInex = 0;
+
+    TestInstructionScreen();
+
+private:
+    void onRemovedFromStage() override;
+    void addProgress();
 };
 
 } // namespace zentavio

@@ -24,6 +24,13 @@ void elasticScale(Node& target, Seconds duration) {
     tween(target, duration).scaleTo(1).ease(elasticOut);
 }
 
+Timeline pulse(Node& target, float scale, Seconds duration) {
+    Timeline beats{target};
+    beats.append(target, duration).scaleTo(scale);
+    beats.append(target, duration).scaleTo(1);
+    return beats.forever();
+}
+
 void popIn(Node& popUp, float scale, Seconds duration) {
     PopUpManager::center(popUp);
     popUp.setScale(scale);

@@ -15,6 +15,8 @@ void bounceThen(Node& target, std::function<void()> action);
 
 void shrink(Node& target, float scale = 0.8F, Seconds duration = 0.2s);
 void elasticScale(Node& target, Seconds duration = 0.5s);
+/// To `scale` and back without end, each way in `duration`.
+Timeline pulse(Node& target, float scale, Seconds duration);
 /// A pop-up's entrance: centred on the stage, it springs up from `scale`.
 void popIn(Node& popUp, float scale, Seconds duration);
 

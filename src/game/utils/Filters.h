@@ -11,4 +11,8 @@ inline Node& adjustBrightness(Node& target, float val = -0.1F) {
     return target;
 }
 
+inline void showPressed(Node& target, bool isPressed) {
+    isPressed ? adjustBrightness(target) : adjustBrightness(target, 0);
+}
+
 } // namespace zentavio::Filters

@@ -1,6 +1,7 @@
 #include "game/comps/common/MessagePanel.h"
 
 #include "game/Config.h"
+#include "game/Language.h"
 #include "game/Main.h"
 #include "game/Pictures.h"
 #include "game/controls/MultiLanguageBlueButton.h"
@@ -43,6 +44,11 @@ void MessagePanel::addButtons(const std::string& okLabel, const std::string& can
             removeFromParent();
         });
     });
+}
+
+void showNotEnoughCoins() {
+    Main::showModal<MessagePanel>(localized("코인이 부족합니다.", "Not enough coins."),
+                                  localized("확인", "OK"), "", true, 400);
 }
 
 } // namespace zentavio

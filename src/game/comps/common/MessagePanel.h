@@ -18,4 +18,6 @@ private:
     void addButtons(const std::string& okLabel, const std::string& cancelLabel, float y);
 };
 
+void showNotEnoughCoins();
+
 } // namespace zentavio

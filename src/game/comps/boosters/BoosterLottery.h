@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/display/Container.h"
+#include "game/Namespace.h"
+
+#include <array>
+
+namespace zentavio {
+
+/// The prize wheel. Its origin is its centre.
+class BoosterLottery : public Container {
+public:
+    static constexpr std::array BOOSTERS{"lotScore", "lotCombo", "lotTime"};
+    static constexpr float SPEED = 0.05F; // radians a frame
+    static constexpr Point POINTER_POINT{-64, -140};
+
+    /// In whole degrees, and never so that the pointer is near the edge of a segment.
+    static int drawRestAngle(Random& random);
+    /// The segment under the pointer, from 0 to 11, when the wheel is turned by `degrees`.
+    static int segmentAt(int degrees);
+
+    BoosterLottery();
+
+    /// Lets the wheel settle, then pays and shows the prize.
+    void stop();
+
+    std::string earnedBooster; // empty until the wheel is at rest
+    Signal<> complete;
+
+private:
+    void award(int segment);
+
+    Container* wheel;
+    Node* darkDisc;
+    Scope spinning{*this};
+};
+
+} // namespace zentavio

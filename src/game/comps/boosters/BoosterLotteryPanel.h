@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/comps/boosters/BoosterLottery.h"
+#include "game/controls/MultiLanguagePinkButton.h"
+
+namespace zentavio {
+
+/// The daily lottery's pop-up. The music rests while it is open.
+class BoosterLotteryPanel : public Container {
+public:
+    /// 24 whole hours have passed since the last win.
+    static bool isAvailable();
+
+    BoosterLotteryPanel();
+
+    /// The booster that was won, or an empty name; then the panel is gone.
+    Signal<const std::string&> popupClosed;
+
+private:
+    enum class State { Spinning, Settling, Won, Closing };
+
+    void onRemovedFromStage() override;
+    void stopWheel();
+    void close(Button& button);
+
+    State state = State::Spinning;
+    BoosterLottery* wheel;
+    MultiLanguagePinkButton* stopButton;
+};
+
+} // namespace zentavio

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/comps/boosters/BoosterItemToggleBase.h"
+#include "game/comps/menus/TopArea.h"
+#include "game/models/BoosterVO.h"
+
+namespace zentavio {
+
+/// The three boosters to arm, and the way to the lottery.
+class BoosterPannel : public Container {
+public:
+    static constexpr float ITEM_GAP = 12;
+
+    /// Purchases are paid through `topArea`.
+    BoosterPannel(const std::string& gameID, TopArea& topArea);
+
+    std::vector<BoosterVO> armedBoosters() const;
+
+private:
+    struct Kind;
+    static std::vector<Kind> kinds();
+
+    void addLotteryButton();
+    void onChange(BoosterItemToggleBase& tile, const Kind& kind);
+    void offerPurchase(BoosterItemToggleBase& tile, const std::string& displayName);
+
+    TopArea& topArea;
+    std::vector<BoosterItemToggleBase*> itemsArr;
+    class BoosterInstructionSP* description;
+};
+
+} // namespace zentavio

@@ -1,0 +1,19 @@
+#include "game/comps/menus/ReturnReward.h"
+
+#include "engine/core/Clocks.h"
+#include "game/Zentavio.h"
+
+namespace zentavio {
+
+void ReturnReward::await(std::function<void()> pay) {
+    constexpr int LEAST_SECONDS = 15;
+    cancel();
+    Zentavio::globalSignal.on(GameEvent::ACTIVATE, pending,
+                              [this, since = now(), pay = std::move(pay)](auto&) {
+                                  cancel();
+                                  if (elapsed<std::chrono::seconds>(since, now()) >= LEAST_SECONDS)
+                                      pay();
+                              });
+}
+
+} // namespace zentavio

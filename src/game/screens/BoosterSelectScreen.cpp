@@ -1,0 +1,20 @@
+#include "game/screens/BoosterSelectScreen.h"
+
+#include "game/comps/boosters/BoosterPannel.h"
+#include "game/comps/menus/TitleBanner.h"
+#include "game/controls/MenuButtons.h"
+#include "game/miniGames/MiniGameBase.h"
+
+namespace zentavio {
+
+BoosterSelectScreen::BoosterSelectScreen() : MenuScreen(HardwareBack::AndroidOnly) {
+    const GameSelectVO& game = Config::sltGameSelectVO.value();
+    addCentered<TitleBanner>({320, 190}, game.title);
+    auto& panel = addAt<BoosterPannel>({30, 258}, game.miniGameID, *topArea);
+    onFirstTap(*this, {&addCentered<StartButton>({320, 992})}, [this, &panel](Button& start) {
+        MiniGameBase::inUseBoosterVOs = panel.armedBoosters();
+        leaveAfterBounce(start, GameEvent::START_GAME);
+    });
+}
+
+} // namespace zentavio

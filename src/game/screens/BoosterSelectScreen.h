@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/screens/MenuScreen.h"
+
+namespace zentavio {
+
+/// The last step before a training game, where boosters are armed, bought and won.
+class BoosterSelectScreen : public MenuScreen {
+public:
+    BoosterSelectScreen();
+};
+
+} // namespace zentavio

@@ -1,0 +1,42 @@
+#include "game/screens/MenuScreen.h"
+
+#include "engine/display/Image.h"
+#include "game/Config.h"
+#include "game/Language.h"
+#include "game/Main.h"
+#include "game/Pictures.h"
+#include "game/comps/common/MessagePanel.h"
+#include "game/utils/AnimEffects.h"
+
+namespace zentavio {
+
+void MenuScreen::keepMenuMusic() {
+    if (Zentavio::crtBGM == Zentavio::MAIN_BGM)
+        return;
+    Main::bgmManager.stopAllSounds();
+    Main::bgmManager.playSound(Zentavio::MAIN_BGM, 1, SoundManager::ENDLESS);
+    Zentavio::crtBGM = Zentavio::MAIN_BGM;
+}
+
+MenuScreen::MenuScreen(HardwareBack back, const std::string& background, bool hasBackButton) {
+    auto& ground = add<Image>(sharedTexture(background));
+    ground.setScale(2);
+    ground.touchable = false;
+    topArea = &add<TopArea>(hasBackButton);
+    if (back == HardwareBack::Everywhere || Config::osName == Config::OS_ANDROID)
+        backButtonHandler = [this] { dispatchEvent(GameEvent::COMPLETE); };
+}
+
+void MenuScreen::leaveAfterBounce(Node& button, const char* event) {
+    AnimEffects::bounceThen(button, [this, event] { dispatchEvent(event); });
+}
+
+void MenuScreen::payReward(int coins, const std::string& message) {
+    Zentavio::userData.coins += coins;
+    Config::so->flush();
+    Main::showModal<MessagePanel>(message, localized("확인", "OK!")).popupClosed.connect(*this, [this](auto) {
+        topArea->countToBalance();
+    });
+}
+
+} // namespace zentavio

@@ -1,0 +1,92 @@
+#include "engine/display/Shapes.h"
+#include "game/Config.h"
+#include "game/comps/common/RadarChart.h"
+#include "support/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+
+/// From the intro to the result screen, with these scores in the order of the fields.
+void takeTest(Player& player, const std::array<int, 5>& scores) {
+    player.goTo("testMain").tap("btnStart").wait(0.5s);
+    for (std::size_t field = 0; field < scores.size(); ++field) {
+        ASSERT_EQ(std::ranges::count(picturesIn(), "checked"), field);
+        player.tap(std::string{FIELD_IDS[field]} + "_en").waitForPlay();
+        player.game().scoreBoard->score = scores[field];
+        player.game().gameTimer->crtTime = 1;
+        player.waitUntil([&] { return player.screenId() != "miniGame"; });
+    }
+}
+
+void expectLine(Player& player, const std::string& line) {
+    player.waitUntil([&] { return player.sees(line); }, 30s);
+}
+
+std::vector<Color> polygonColors() {
+    std::vector<Color> colors;
+    for (const Polygon* polygon : findAll<Polygon>())
+        colors.push_back(polygon->tint);
+    return colors;
+}
+
+TEST(BrainTest, RunsToItsChartAndThreeLinesAndASecondShowsTheFirstInGrey) {
+    Player player;
+    takeTest(player, {500, 900, 900, 100, 700});
+    EXPECT_EQ(player.saved().testRunCnt, 1);
+    EXPECT_EQ(player.saved().memoryScore.value().score, 700);
+    EXPECT_THAT(polygonColors(), ElementsAre());
+    player.waitUntil([&] { return player.sees("finger_00"); }).tap("View Result");
+    expectLine(player, "Guest are good at the analysis ability to simplify complex phenomenon to find and "
+                       "the ability to research various targets through logical deduction.");
+    expectLine(player, "But preception area is weak.");
+    expectLine(player, "Improve the perception ability to receive visual information and process it.");
+    expectLine(player.tap("btnRestart"), "But preception area is weak.");
+    EXPECT_EQ(player.pressBack().screenId(), "main");
+
+    takeTest(player.restartApp(), {1, 2, 3, 4, 5});
+    expectLine(player, "The grey chart, currently shown, is the previous test result");
+    player.wait(6s).tap("View Result").wait(6s);
+    EXPECT_THAT(polygonColors(), ElementsAre(0xFF00FF, 0x808080));
+}
+
+TEST(BrainTest, TheIntroCountsWholeDaysButNoneInTheFuture) {
+    constexpr Date DAY = 86'400'000;
+    const std::string usual = "Check your brain development status periodically.";
+    for (const auto& [ago, line] :
+         {std::pair<Date, std::string>{DAY, "Guest’s last brain evaluation is 1 days ago."},
+          {DAY - 60'000, usual},
+          {-3 * DAY, usual}}) {
+        Player player{{.testRunCnt = 1, .lastTestDate = FakeSystem{}.now() - ago, .language = "en"}};
+        EXPECT_TRUE(player.goTo("testMain").wait(2.7s).sees(line)) << ago;
+    }
+}
+
+TEST(BrainTest, AMissingAnalysisFileIsNamedAndBackStillWorks) {
+    Player player{veteran()};
+    player.expectsWarnings = true;
+    player.device.files.missing = {"testResult_ko.xml"};
+    player.goTo("testResult").wait(14s).tap("진단결과 보기").wait(10s);
+    EXPECT_THAT(player.device.system.warnings, ElementsAre(testing::HasSubstr("testResult_ko.xml")));
+    EXPECT_EQ(player.tap("btnBack").wait(0.5s).screenId(), "main");
+}
+
+TEST(RadarChart, AxesAreScaledByTheTopScoreOrTheStandard) {
+    const auto lengths = [](const std::vector<int>& scores) {
+        std::vector<UnitTestVO> results(scores.size());
+        std::ranges::transform(scores, results.begin(), [](int score) { return UnitTestVO{.score = score}; });
+        std::vector<long> found;
+        for (const Point corner : RadarChart::cornersOf(results))
+            found.push_back(std::lround(corner.length()));
+        return found;
+    };
+    EXPECT_THAT(lengths({60'000, 30'000, 0, 15'000, 45'000}), ElementsAre(159, 79, 0, 39, 119));
+    EXPECT_THAT(lengths({90'000, 45'000, 0, 0, 0}), ElementsAre(159, 79, 0, 0, 0));
+    EXPECT_THAT(lengths({1, 2, 3, 4}), ElementsAre());
+}
+
+} // namespace
+} // namespace support
