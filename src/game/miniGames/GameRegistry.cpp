@@ -3,6 +3,8 @@
 #include "game/miniGames/calculationGames/BlockCounting.h"
 #include "game/miniGames/calculationGames/CoinQuiz.h"
 #include "game/miniGames/calculationGames/SpeedCalculation.h"
+#include "game/miniGames/logicGames/FindingBanana.h"
+#include "game/miniGames/logicGames/LaneLine.h"
 
 namespace zentavio {
 namespace {
@@ -19,6 +21,8 @@ const std::vector<GameEntry>& gameRegistry() {
         {"calculation", "speedCalculation", make<SpeedCalculation>},
         {"calculation", "coinQuiz", make<CoinQuiz>},
         {"calculation", "blockCounting", make<BlockCounting>},
+        {"logic", "laneLine", make<LaneLine>},
+        {"logic", "findingBanana", make<FindingBanana>},
     };
     return GAMES;
 }

@@ -11,6 +11,8 @@
 #include "game/events/GameEvent.h"
 #include "game/models/BoosterVO.h"
 
+#include <utility>
+
 namespace zentavio {
 
 /// The frame of every game: one timed round with its countdown, combo, fever, pause and result. A game draws

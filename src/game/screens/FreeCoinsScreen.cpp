@@ -4,8 +4,8 @@
 #include "game/Config.h"
 #include "game/Language.h"
 #include "game/Main.h"
-#include "game/comps/common/SpinerSP.h"
 #include "game/comps/common/MessagePanel.h"
+#include "game/comps/common/SpinerSP.h"
 #include "game/controls/SkinnedButton.h"
 
 namespace zentavio {
@@ -57,7 +57,7 @@ platform::Sharing::Message invitation() {
 } // namespace
 
 FreeCoinsScreen::FreeCoinsScreen() : MenuScreen(HardwareBack::Everywhere) {
-    auto& spinner = add<SpinerSP>(Config::STAGE);
+    auto& spinner = add<SpinerSP>(Config::appWidth, Config::appHeight);
     pictures.enqueue("/assets/freeCoinsAtlas.xml");
     pictures.enqueue("/assets/freeCoins.png");
     pictures.loadQueue(*this, [this, &spinner](double progress) {

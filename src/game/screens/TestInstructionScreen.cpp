@@ -29,7 +29,7 @@ void TestInstructionScreen::addProgress() {
             ring.markDone(field);
     }
     Button& current = *ring.buttons[toTestFiedInex];
-    ring.addCentered<FingerMC>(current.position() - Point{0, 88});
+    ring.addCentered<FingerMC>(current.position() - Point{0, 88}).touchable = false;
     current.triggered.connectOnce(*this, [this] {
         Main::sfxManager.playSound("cowbell");
         dispatchEvent(GameEvent::MINI_GAME_SELECTED);

@@ -41,6 +41,7 @@ TestResultScreen::TestResultScreen() : MenuScreen(HardwareBack::Everywhere) {
 
 void TestResultScreen::offerResult(Button& button) {
     auto& finger = add<FingerMC>();
+    finger.touchable = false;
     finger.moveTo(button.position() - Point{50, finger.height()});
     button.setEnabled(true);
     button.triggered.connectOnce(*this, [this, &button, &finger] {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/display/Image.h"
+#include "game/Pictures.h"
+
+namespace zentavio::findingBanana {
+
+/// One cell of the board.
+struct Grass : Image {
+    Grass() : Image(gameTexture("grass")) {}
+};
+
+/// One arrow of the strip.
+struct Arrow : Image {
+    Arrow() {
+        touchable = false;
+        setPivot({54.5F, 54.5F});
+    }
+
+    void update(char newDirection) {
+        direction = newDirection;
+        setTexture(gameTexture("arrow_" + std::to_string(std::string_view{"udlr"}.find(direction))));
+    }
+
+    char direction = 'u';
+};
+
+} // namespace zentavio::findingBanana

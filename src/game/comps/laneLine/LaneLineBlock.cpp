@@ -1,0 +1,51 @@
+#include "game/comps/laneLine/LaneLineBlock.h"
+
+#include "game/Pictures.h"
+
+namespace zentavio::laneLine {
+namespace {
+
+constexpr Point CENTRE{85, 85};
+
+} // namespace
+
+LaneLineQmark::LaneLineQmark() {
+    addCentered<Image>({}, gameTexture("r_8"));
+    mark = &addCentered<Image>({}, gameTexture("r_7"));
+}
+
+void LaneLineQmark::start() {
+    stop();
+    blink = tween(*mark, 0.5s).fadeTo(0).forever();
+}
+
+void LaneLineQmark::stop() {
+    blink.kill();
+    mark->alpha = 1;
+}
+
+LaneLineBlock::LaneLineBlock() : qmark(&addAt<LaneLineQmark>(CENTRE)) {
+    showRoad(NO_ROAD);
+}
+
+void LaneLineBlock::showRoad(int type) {
+    road.setTexture(gameTexture("r_" + std::to_string(type)));
+    qmark->stop();
+    qmark->visible = false;
+}
+
+void LaneLineBlock::cover(Side from) {
+    qmark->rotation = turnTowards(opposite(from));
+    qmark->visible = true;
+}
+
+Point LaneLineBlock::sidePoint(Side side) const {
+    return position() + CENTRE + outward(side) * (CELL_WH / 2);
+}
+
+Point LaneLineBlock::bezierValue(const Step& step) const {
+    const bool isStraight = step.to() == opposite(step.from);
+    return position() + CENTRE + (isStraight ? Point{3, 3} : (outward(step.from) + outward(step.to())) * 23);
+}
+
+} // namespace zentavio::laneLine

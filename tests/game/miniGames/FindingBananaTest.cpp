@@ -1,0 +1,44 @@
+#include "game/comps/findingBanana/Pieces.h"
+#include "game/gameDatas/FindingBananaLevelData.h"
+#include "support/Bot.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+using namespace findingBanana;
+
+TEST(FindingBanana, EveryWalkOfTheTablesIsDifferentAndStaysOnTheBoard) {
+    for (const auto& [level, count] : {std::pair{1, 16U}, {2, 34U}, {3, 36U}}) {
+        std::set<std::string> walks;
+        for (const Quiz& quiz : FindingBananaLevelData::table(level)) {
+            EXPECT_TRUE(walks.insert(quiz.directions).second);
+            EXPECT_EQ(quiz.directions.size(), level + 1U);
+            for (const int end : {0, 1}) {
+                Point place{static_cast<float>(quiz.columns[end]), static_cast<float>(quiz.rows[end])};
+                for (const char direction : quiz.directions)
+                    EXPECT_TRUE(Rect::of({4, 4}).contains(place = place + stepOf(direction)))
+                        << quiz.directions;
+            }
+        }
+        EXPECT_EQ(walks.size(), count);
+    }
+}
+
+TEST(FindingBanana, AMissMakesTheMonkeyCryAndTheArrowsGrowToFour) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("findingBanana"));
+    bot->answerWrong();
+    EXPECT_EQ(find<NamedClip>()->currentAnimation(), "monkeyTears");
+    bot->answerRight(5);
+    EXPECT_EQ(player.game().scoreBoard->score, 125 * 15);
+    for (const std::size_t arrows : {3, 4, 4}) {
+        player.wait(0.4s);
+        EXPECT_EQ(findAll<Arrow>().size(), arrows);
+        bot->answerRight(5);
+    }
+}
+
+} // namespace
+} // namespace support
