@@ -4,6 +4,7 @@
 #include "game/miniGames/calculationGames/CoinQuiz.h"
 #include "game/miniGames/calculationGames/SpeedCalculation.h"
 #include "game/miniGames/logicGames/FindingBanana.h"
+#include "game/miniGames/logicGames/FoodPang.h"
 #include "game/miniGames/logicGames/LaneLine.h"
 
 namespace zentavio {
@@ -23,6 +24,7 @@ const std::vector<GameEntry>& gameRegistry() {
         {"calculation", "blockCounting", make<BlockCounting>},
         {"logic", "laneLine", make<LaneLine>},
         {"logic", "findingBanana", make<FindingBanana>},
+        {"logic", "foodPang", make<FoodPang>, {FoodPang::SOUNDS.begin(), FoodPang::SOUNDS.end()}},
     };
     return GAMES;
 }
