@@ -33,6 +33,12 @@ void MovieClip::play() {
     ticking = everyFrame(*this, [this] { advance(); });
 }
 
+void MovieClip::playFrom(int frame) {
+    steps = (frame * STEPS_PER_SECOND + fps - 1) / fps;
+    play();
+    showFrame();
+}
+
 void MovieClip::stop() {
     pause();
     steps = 0;

@@ -14,6 +14,7 @@ public:
 
     /// Goes on from the frame that is showing; a clip that has ended starts again.
     void play();
+    void playFrom(int frame);
     void pause() { ticking.end(); }
     /// Pauses at the first frame.
     void stop();

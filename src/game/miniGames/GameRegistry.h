@@ -11,7 +11,7 @@ struct GameEntry {
     std::unique_ptr<MiniGameBase> (*make)();
     std::vector<std::string> extraSounds; // names of files in assets/extSounds
     std::string picture;                  // the file in assets that becomes its `dynamicBMD`
-    bool hasAtlas = true;
+    std::string pictureList; // a text file that describes the picture; with one, no atlas is loaded
 };
 
 const std::vector<GameEntry>& gameRegistry();

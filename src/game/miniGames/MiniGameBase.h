@@ -49,7 +49,8 @@ public:
     Signal<> restartRequested;
     ScoreBoard* scoreBoard = nullptr;
     GameTimer* gameTimer = nullptr;
-    Texture dynamicBMD; // a picture file that the host loaded for this game
+    Texture dynamicBMD;      // a picture file that the host loaded for this game
+    std::string dynamicText; // and the list that came with it
 
     /// Refused during the countdown, the game-over drop and the result.
     virtual void pauseGame();
@@ -62,6 +63,10 @@ public:
     virtual void showComboSP(int count);
     /// Only the narration and the picture.
     virtual void showTimeBonus();
+    /// The usual reward for a step inside a question: one more combo, and its points.
+    void scorePartialStep();
+    /// In fever and in training, the combo has reached a multiple of `timeBonusUnit`.
+    bool isStepBonusDue() const;
     /// Ten more seconds, with their narration and picture.
     void grantTimeBonus();
 

@@ -72,6 +72,16 @@ void MiniGameBase::updateScore() {
     feverAdvantage = 1;
 }
 
+void MiniGameBase::scorePartialStep() {
+    comboTic = 0;
+    showComboSP(++comboCnt);
+    updateScore();
+}
+
+bool MiniGameBase::isStepBonusDue() const {
+    return isFeverMode && comboCnt % timeBonusUnit == 0 && Zentavio::gameMode == Zentavio::TRAINING_MODE;
+}
+
 void MiniGameBase::wrongAnswerHandler() {
     ++wrongAnswers;
     marker->show(false);

@@ -46,10 +46,9 @@ void MiniGameScreen::setUp() {
 void MiniGameScreen::loadPicture(const GameEntry& entry) {
     AssetStore& store = pictureStore.emplace();
     store.enqueue("/assets/" + entry.picture);
-    load(store, [this, &entry, &store] {
-        picture = store.getTexture(entry.picture.substr(0, entry.picture.rfind('.')));
-        entry.hasAtlas ? loadAtlas(entry) : showGame(entry);
-    });
+    if (!entry.pictureList.empty())
+        store.enqueue("/assets/" + entry.pictureList);
+    load(store, [this, &entry] { entry.pictureList.empty() ? loadAtlas(entry) : showGame(entry); });
 }
 
 void MiniGameScreen::loadAtlas(const GameEntry& entry) {
@@ -70,7 +69,11 @@ void MiniGameScreen::load(AssetStore& store, std::function<void()> then) {
 
 void MiniGameScreen::showGame(const GameEntry& entry) {
     std::unique_ptr<MiniGameBase> made = entry.make();
-    made->dynamicBMD = picture;
+    const auto nameOf = [](const std::string& file) { return file.substr(0, file.rfind('.')); };
+    if (pictureStore)
+        made->dynamicBMD = pictureStore->getTexture(nameOf(entry.picture));
+    if (pictureStore && !entry.pictureList.empty())
+        made->dynamicText = pictureStore->getText(nameOf(entry.pictureList));
     made->restartRequested.connect(*this, [this] { setUp(); });
     removeChildren(); // the game brings its own ground
     game = adopt(std::move(made));

@@ -28,7 +28,6 @@ private:
     void onActivate();
 
     std::optional<AssetStore> pictureStore;
-    Texture picture;
     Ref<MiniGameBase> game;
 };
 

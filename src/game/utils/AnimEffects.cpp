@@ -31,6 +31,12 @@ Timeline pulse(Node& target, float scale, Seconds duration) {
     return beats.forever();
 }
 
+Animation blink(Node& target) {
+    target.alpha = 1;
+    target.visible = true;
+    return tween(target, 0.5s).fadeTo(0).forever();
+}
+
 void popIn(Node& popUp, float scale, Seconds duration) {
     PopUpManager::center(popUp);
     popUp.setScale(scale);

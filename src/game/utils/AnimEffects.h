@@ -17,6 +17,8 @@ void shrink(Node& target, float scale = 0.8F, Seconds duration = 0.2s);
 void elasticScale(Node& target, Seconds duration = 0.5s);
 /// To `scale` and back without end, each way in `duration`.
 Timeline pulse(Node& target, float scale, Seconds duration);
+/// Fades out again and again, as a question mark does while it is asked.
+Animation blink(Node& target);
 /// A pop-up's entrance: centred on the stage, it springs up from `scale`.
 void popIn(Node& popUp, float scale, Seconds duration);
 

@@ -1,6 +1,7 @@
 #include "game/comps/laneLine/LaneLineBlock.h"
 
 #include "game/Pictures.h"
+#include "game/utils/AnimEffects.h"
 
 namespace zentavio::laneLine {
 namespace {
@@ -16,7 +17,7 @@ LaneLineQmark::LaneLineQmark() {
 
 void LaneLineQmark::start() {
     stop();
-    blink = tween(*mark, 0.5s).fadeTo(0).forever();
+    blink = AnimEffects::blink(*mark);
 }
 
 void LaneLineQmark::stop() {

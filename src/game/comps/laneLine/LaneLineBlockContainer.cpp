@@ -117,8 +117,7 @@ void LaneLineBlockContainer::finishRightDrive() {
         return owner.signal.send(GameEvent::RIGHT_ANSWER);
     }
     isValidating = false;
-    owner.showComboSP(++owner.comboCnt);
-    owner.updateScore();
+    owner.scorePartialStep();
     tileAt(route[startIndex].cell).playQmark();
 }
 
