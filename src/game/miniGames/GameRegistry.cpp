@@ -1,5 +1,6 @@
 #include "game/miniGames/GameRegistry.h"
 
+#include "game/miniGames/analysisGames/ConnectingBlocks.h"
 #include "game/miniGames/calculationGames/BlockCounting.h"
 #include "game/miniGames/calculationGames/CoinQuiz.h"
 #include "game/miniGames/calculationGames/SpeedCalculation.h"
@@ -25,6 +26,7 @@ const std::vector<GameEntry>& gameRegistry() {
         {"logic", "laneLine", make<LaneLine>},
         {"logic", "findingBanana", make<FindingBanana>},
         {"logic", "foodPang", make<FoodPang>, {FoodPang::SOUNDS.begin(), FoodPang::SOUNDS.end()}},
+        {"analysis", "connectingBlocks", make<ConnectingBlocks>},
     };
     return GAMES;
 }

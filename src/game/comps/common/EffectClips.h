@@ -25,15 +25,18 @@ struct BombA : EffectClip {
     BombA() : EffectClip(sharedFrames("bombB"), 40) {}
 };
 
-/// Plays one of the pool's clips with its centre at `place`. With none to spare, the effect is skipped.
+/// Plays one of the pool's clips with its centre at `place`. With none to spare, the effect is skipped and
+/// the result is null.
 template <class Clip>
-void playEffect(SpritePool<Clip>& pool, Container& parent, Point place, float scale = 1) {
-    if (Clip* clip = pool.lendTo(parent)) {
+Clip* playEffect(SpritePool<Clip>& pool, Container& parent, Point place, float scale = 1) {
+    Clip* clip = pool.lendTo(parent);
+    if (clip) {
         clip->centerPivot();
         clip->setScale(scale);
         clip->moveTo(place);
         clip->play();
     }
+    return clip;
 }
 
 } // namespace zentavio

@@ -1,0 +1,93 @@
+#include "game/comps/blindedPicture/BlockContainer.h"
+
+#include "engine/Services.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zentavio::blindedPicture {
+namespace {
+
+std::vector<Rect> readRects(const std::string& text) {
+    std::vector<Rect> rects;
+    try {
+        const auto list = nlohmann::json::parse(text);
+        for (const auto& entry : list.at("frames")) {
+            const auto& frame = entry.at("frame");
+            rects.push_back({frame.at("x"), frame.at("y"), frame.at("w"), frame.at("h")});
+        }
+    } catch (const nlohmann::json::exception&) {
+        warn("cannot read /assets/blindedPictureAtlas.txt");
+    }
+    if (rects.empty()) // the sheet's first picture still makes a game
+        rects.push_back({0, 0, 384, 384});
+    return rects;
+}
+
+} // namespace
+
+BlockContainer::BlockContainer(MiniGameBase& owner) : owner(owner), rectsArr(readRects(owner.dynamicText)) {
+    touchable = false;
+}
+
+std::vector<Block*> BlockContainer::makeNewQuiz(int rowCols, int qMarks) {
+    removeChildren();
+    crtRect = clonedArr.draw(rng(), rectsArr);
+    const float onSheet = crtRect.width / static_cast<float>(rowCols);
+    const float onScreen = BOARD_WH / static_cast<float>(rowCols);
+    std::vector<Block*> pieces;
+    for (int row = 0; row < rowCols; ++row)
+        for (int col = 0; col < rowCols; ++col) {
+            const Point place{static_cast<float>(col), static_cast<float>(row)};
+            const Point corner = crtRect.origin() + place * onSheet;
+            // Half a pixel in, so that the neighbours on the sheet do not bleed into the edges.
+            const Texture piece =
+                owner.dynamicBMD.cut({corner.x + 0.5F, corner.y + 0.5F, onSheet - 1, onSheet - 1});
+            pieces.push_back(&addAt<Block>(place * onScreen, piece, onScreen));
+        }
+
+    std::vector<Block*> uncovered = pieces;
+    for (int i = 0; i < qMarks; ++i)
+        rng().take(uncovered)->setQmark();
+    qMarkedArr.clear();
+    std::ranges::copy_if(pieces, std::back_inserter(qMarkedArr), &Block::hasQmark);
+    qMarkedArr.front()->playQmark();
+    addGrid(rowCols);
+    return pieces;
+}
+
+void BlockContainer::addGrid(int rowCols) {
+    for (int line = 1; line < rowCols; ++line) {
+        const float offset = BOARD_WH * static_cast<float>(line) / static_cast<float>(rowCols) - 1;
+        addAt<Quad>({offset, 0}, Size{2, BOARD_WH}, BLACK);
+        addAt<Quad>({0, offset}, Size{BOARD_WH, 2}, BLACK);
+    }
+}
+
+bool BlockContainer::checkAnswer(const Block& block) {
+    Block& asked = *qMarkedArr.front();
+    if (&block != &asked) {
+        clonedArr.putBack(crtRect);
+        owner.signal.send(GameEvent::WRONG_ANSWER);
+        return true;
+    }
+    asked.revealImg();
+    MiniGameBase::playPang(*this, asked.position() + asked.img.size.center());
+    qMarkedArr.erase(qMarkedArr.begin());
+    if (qMarkedArr.empty())
+        owner.signal.send(GameEvent::RIGHT_ANSWER);
+    else
+        takePartialStep();
+    return qMarkedArr.empty();
+}
+
+void BlockContainer::takePartialStep() {
+    owner.scorePartialStep();
+    if (owner.isStepBonusDue()) {
+        if (owner.gameTimer->crtTime <= 40)
+            owner.showTimeBonus();
+        owner.gameTimer->addTime(10);
+    }
+    qMarkedArr.front()->playQmark();
+}
+
+} // namespace zentavio::blindedPicture

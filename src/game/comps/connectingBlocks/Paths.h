@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/Namespace.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zentavio::connectingBlocks {
+
+constexpr int SIDE = 5; // of the board, in cells
+
+struct Cell {
+    int row, col;
+
+    auto operator<=>(const Cell&) const = default;
+    bool isOnBoard() const { return row >= 0 && row < SIDE && col >= 0 && col < SIDE; }
+    int distanceTo(Cell other) const { return std::abs(row - other.row) + std::abs(col - other.col); }
+};
+
+using Pair = std::array<Cell, 2>;
+using Puzzle = std::vector<Pair>;
+using Path = std::vector<Cell>;
+
+/// The paths on a board, one for each pair, and the rules of drawing them. Pairs go by their index.
+class Paths {
+public:
+    static constexpr int NONE = -1;
+
+    struct Move {
+        bool isWrong = false; // the cell carried a path already
+        bool joins = false;
+    };
+
+    explicit Paths(Puzzle puzzle = {}) : pairs(std::move(puzzle)), paths(pairs.size()) {}
+
+    /// A finger comes down: a figure starts its path anew, and a path is cut after the cell.
+    void begin(Cell cell);
+    /// The finger is on this cell now. A jump, a joined pair or another pair's figure ends the drawing.
+    Move enter(Cell cell);
+    void lift();
+
+    /// The pair whose path the finger draws.
+    int drawn() const { return drawing; }
+    int figureAt(Cell cell) const;
+    int pathAt(Cell cell) const;
+    const Path& pathOf(int pair) const { return paths[pair]; }
+    /// The name of the picture of the cell's piece of path.
+    std::string pieceAt(Cell cell) const;
+    bool isComplete() const;
+
+private:
+    Puzzle pairs;
+    std::vector<Path> paths;
+    int drawing = NONE;
+};
+
+} // namespace zentavio::connectingBlocks

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "engine/display/MovieClip.h"
+#include "game/Namespace.h"
+
+#include <array>
+
+namespace zentavio::whoRideOn {
+
+/// An animal, and where the top of its picture is above its bucket's centre.
+struct Animal {
+    const char* prefix;
+    float top;
+};
+constexpr std::array ANIMALS{Animal{"bear_", -98},      Animal{"duck_", -103},  Animal{"giraffe_", -130},
+                             Animal{"kangaroo_", -146}, Animal{"panda_", -101}, Animal{"rabit_", -104},
+                             Animal{"squirrel_", -98},  Animal{"tiger_", -104}};
+
+/// A bucket with its rider. Its origin is its centre.
+class FerrisBucket : public Container {
+public:
+    FerrisBucket(const Animal& rider, bool hasQmark, bool isExample);
+
+    void playQmark();
+    /// Puts the rider in.
+    void removeQmark();
+
+private:
+    MovieClip* animal;
+    Ref<Container> emptyLook;
+    Node* qMark = nullptr;
+};
+
+/// An arm that turns about the hub, and keeps its bucket upright.
+class FerrisArm : public Container {
+public:
+    FerrisArm(const Animal& rider, bool hasQmark, bool isExample);
+
+    void rotate(float angle);
+
+    const std::string id;
+    FerrisBucket* bucket;
+};
+
+/// Its origin is the hub.
+class FerrisWheel : public Container {
+public:
+    FerrisWheel();
+
+    /// With `asked` riders, their buckets are empty and the first one blinks; without, it is the example.
+    void makeQuiz(const std::vector<Animal>& riders, const std::vector<Animal>& asked = {});
+    /// Turns from now on, by `speed` radians a frame.
+    void play(float speed);
+    /// If this is the rider asked for, seats it and asks for the next.
+    bool seat(const std::string& id);
+    bool isFull() const { return emptyArms.empty(); }
+
+private:
+    Container* arms;
+    std::vector<FerrisArm*> armsArr;
+    std::vector<FerrisArm*> emptyArms; // in the order in which they are asked
+    Lifetime turning;
+};
+
+} // namespace zentavio::whoRideOn
