@@ -1,6 +1,8 @@
 #include "game/miniGames/GameRegistry.h"
 
+#include "game/miniGames/analysisGames/BlindedPicture.h"
 #include "game/miniGames/analysisGames/ConnectingBlocks.h"
+#include "game/miniGames/analysisGames/WhoRideOn.h"
 #include "game/miniGames/calculationGames/BlockCounting.h"
 #include "game/miniGames/calculationGames/CoinQuiz.h"
 #include "game/miniGames/calculationGames/SpeedCalculation.h"
@@ -26,6 +28,13 @@ const std::vector<GameEntry>& gameRegistry() {
         {"logic", "laneLine", make<LaneLine>},
         {"logic", "findingBanana", make<FindingBanana>},
         {"logic", "foodPang", make<FoodPang>, {FoodPang::SOUNDS.begin(), FoodPang::SOUNDS.end()}},
+        {"analysis",
+         "blindedPicture",
+         make<BlindedPicture>,
+         {},
+         "blindedPicture.jpg",
+         "blindedPictureAtlas.txt"},
+        {"analysis", "whoRideOn", make<WhoRideOn>},
         {"analysis", "connectingBlocks", make<ConnectingBlocks>},
     };
     return GAMES;

@@ -69,7 +69,10 @@ TEST(BrainTest, AMissingAnalysisFileIsNamedAndBackStillWorks) {
     Player player{veteran()};
     player.expectsWarnings = true;
     player.device.files.missing = {"testResult_ko.xml"};
-    player.goTo("testResult").wait(14s).tap("진단결과 보기").wait(10s);
+    player.goTo("testResult")
+        .waitUntil([&] { return player.sees("finger_00"); })
+        .tap("진단결과 보기")
+        .wait(10s);
     EXPECT_THAT(player.device.system.warnings, ElementsAre(testing::HasSubstr("testResult_ko.xml")));
     EXPECT_EQ(player.tap("btnBack").wait(0.5s).screenId(), "main");
 }

@@ -13,8 +13,9 @@ struct Item {
     const char* frames;
     Color color;
 };
-constexpr std::array ITEM_COLORS_ARR{Item{"brown", 0xB67F29}, Item{"cyan", 0x22D6FF}, Item{"pink", 0xF73CFF},
-                                     Item{"yellow", 0xFEFE21}, Item{"white", 0xF7F7F7}};
+inline constexpr std::array ITEM_COLORS_ARR{Item{"brown", 0xB67F29}, Item{"cyan", 0x22D6FF},
+                                            Item{"pink", 0xF73CFF}, Item{"yellow", 0xFEFE21},
+                                            Item{"white", 0xF7F7F7}};
 
 /// One cell of the board: a piece of path, and perhaps a figure.
 class Block : public Container {

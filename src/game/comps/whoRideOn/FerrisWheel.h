@@ -13,9 +13,9 @@ struct Animal {
     const char* prefix;
     float top;
 };
-constexpr std::array ANIMALS{Animal{"bear_", -98},      Animal{"duck_", -103},  Animal{"giraffe_", -130},
-                             Animal{"kangaroo_", -146}, Animal{"panda_", -101}, Animal{"rabit_", -104},
-                             Animal{"squirrel_", -98},  Animal{"tiger_", -104}};
+inline constexpr std::array ANIMALS{
+    Animal{"bear_", -98},   Animal{"duck_", -103},  Animal{"giraffe_", -130}, Animal{"kangaroo_", -146},
+    Animal{"panda_", -101}, Animal{"rabit_", -104}, Animal{"squirrel_", -98}, Animal{"tiger_", -104}};
 
 /// A bucket with its rider. Its origin is its centre.
 class FerrisBucket : public Container {

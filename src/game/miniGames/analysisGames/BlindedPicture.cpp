@@ -1,0 +1,47 @@
+#include "game/miniGames/analysisGames/BlindedPicture.h"
+
+#include "engine/Services.h"
+#include "game/Config.h"
+#include "game/Main.h"
+#include "game/comps/common/Frames.h"
+
+namespace zentavio {
+
+using namespace blindedPicture;
+
+void BlindedPicture::initializeGame() {
+    constexpr Point BOARD{78, 217};
+    constexpr Size TILE{193, 193};
+    addAt<Quad>(BOARD, Size{BlockContainer::BOARD_WH, BlockContainer::BOARD_WH}, Config::COLOR_FRAME_BG)
+        .touchable = false;
+    blockContainer = &addAt<BlockContainer>(BOARD, *this);
+    addAt<PinkFrame>({58, 197}, Size{524, 524}).touchable = false;
+    for (const Point corner : {Point{117, 731}, Point{332, 731}, Point{117, 939}, Point{332, 939}}) {
+        auto& tile = addCentered<Tile>(corner + TILE.center(), TILE, 180);
+        tile.triggered.connect(*this, [this, &tile] { onTile(tile); });
+        btnArr.push_back(&tile);
+    }
+    setDisplayOrder();
+}
+
+void BlindedPicture::makeNextQuiz() {
+    std::vector<Block*> pieces = blockContainer->makeNewQuiz(level < 3 ? 2 : 3, std::min(level, 4));
+    rng().shuffle(pieces);
+    std::ranges::stable_partition(pieces, &Block::hasQmark);
+    pieces.resize(btnArr.size());
+    for (Tile* tile : btnArr)
+        tile->drawExamImg(*rng().take(pieces));
+    isJudged = false;
+}
+
+void BlindedPicture::onTile(Tile& tile) {
+    if (isValidating || isJudged)
+        return;
+    tile.removeImage();
+    Main::sfxManager.playSound("cowbell");
+    tile.setScale(0.8F);
+    tween(tile, 0.2s).scaleTo(1).ease(elasticInOut);
+    isJudged = blockContainer->checkAnswer(*tile.block);
+}
+
+} // namespace zentavio

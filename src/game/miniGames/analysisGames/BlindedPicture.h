@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/comps/blindedPicture/BlockContainer.h"
+#include "game/comps/blindedPicture/SquareButtonTypeSP.h"
+
+namespace zentavio {
+
+/// Pieces of a picture are covered; the player finds each among four tiles.
+class BlindedPicture : public MiniGameBase {
+public:
+    BlindedPicture() : MiniGameBase(300, 300) {}
+
+private:
+    using Tile = blindedPicture::SquareButtonTypeSP;
+
+    void initializeGame() override;
+    void initQuiz() override { makeNextQuiz(); }
+    void makeNextQuiz() override;
+    void onTile(Tile& tile);
+
+    blindedPicture::BlockContainer* blockContainer = nullptr;
+    std::vector<Tile*> btnArr;
+    bool isJudged = true; // from a verdict until the next deal
+};
+
+} // namespace zentavio

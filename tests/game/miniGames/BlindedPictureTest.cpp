@@ -1,0 +1,40 @@
+#include "game/comps/blindedPicture/SquareButtonTypeSP.h"
+#include "support/Bot.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+using namespace blindedPicture;
+
+TEST(BlindedPicture, PiecesAndCoversGrowWithTheLevelAndNoPictureComesTwice) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("blindedPicture"));
+    bot->thinkingTime = 0.1s;
+    std::set<std::pair<float, float>> pictures;
+    for (std::size_t quiz = 0; quiz < 20; ++quiz) {
+        EXPECT_EQ(findAll<Block>().size(), quiz < 10 ? 4U : 9U);
+        EXPECT_EQ(findAll<QMark>().size(), quiz / 5 + 1);
+        const Rect& corner = findAll<Block>().front()->img.texture().region().uv;
+        pictures.emplace(corner.x, corner.y);
+        bot->answerRight();
+    }
+    EXPECT_EQ(pictures.size(), 20U);
+}
+
+TEST(BlindedPicture, EachCoverScoresAndTapsAfterAVerdictAreIgnored) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("blindedPicture"));
+    bot->answerRight(5);
+    bot->answerWrong();
+    bot->answerRight();
+    EXPECT_EQ(player.game().scoreBoard->score, 300 * 15 + 300 * 3);
+
+    const Node& tile = *find<SquareButtonTypeSP>();
+    player.tap(tile).tap(tile).tap(tile).tap(tile);
+    EXPECT_EQ(player.device.audio.timesPlayed("wrong"), 2);
+}
+
+} // namespace
+} // namespace support
