@@ -9,6 +9,9 @@
 #include "game/miniGames/logicGames/FindingBanana.h"
 #include "game/miniGames/logicGames/FoodPang.h"
 #include "game/miniGames/logicGames/LaneLine.h"
+#include "game/miniGames/perceptionGames/MatchingPieces.h"
+#include "game/miniGames/perceptionGames/MovingShadows.h"
+#include "game/miniGames/perceptionGames/SamePicture.h"
 
 namespace zentavio {
 namespace {
@@ -36,6 +39,9 @@ const std::vector<GameEntry>& gameRegistry() {
          "blindedPictureAtlas.txt"},
         {"analysis", "whoRideOn", make<WhoRideOn>},
         {"analysis", "connectingBlocks", make<ConnectingBlocks>},
+        {"preception", "samePicture", make<SamePicture>},
+        {"preception", "movingShadows", make<MovingShadows>},
+        {"preception", "matchingPieces", make<MatchingPieces>},
     };
     return GAMES;
 }

@@ -1,0 +1,70 @@
+#include "game/miniGames/perceptionGames/MovingShadows.h"
+
+#include "engine/Services.h"
+
+namespace zentavio {
+namespace {
+
+constexpr std::array CATEGORYS{"animal_", "object_", "robot_"};
+constexpr float GAP = 25;
+constexpr float SPIN_PER_LEVEL = 0.01F;
+constexpr int PARTIAL_POINTS = 99;
+
+struct Grid {
+    int rows, cols, shadows;
+};
+constexpr std::array GRID_BY_LEVEL{Grid{1, 2, 1}, Grid{1, 3, 2}, Grid{2, 2, 3}, Grid{2, 3, 4}, Grid{2, 3, 5}};
+
+} // namespace
+
+void MovingShadows::initializeGame() {
+    InBoxItem::signal.connect(*this, [this](AnswerTile& tile) { onTap(tile); });
+    bg->addBgImage(gameTexture("theatre"), 1);
+    shadowArea = &addAt<movingShadows::BouncingObjectsContainer>({0, 136});
+    shadowArea->touchable = false;
+    btnsContainer = &addAt<Container>({0, 640});
+    setDisplayOrder();
+}
+
+void MovingShadows::loop() {
+    MiniGameBase::loop();
+    shadowArea->loop();
+}
+
+void MovingShadows::makeNextQuiz() {
+    const Grid grid = GRID_BY_LEVEL[std::min<std::size_t>(level, GRID_BY_LEVEL.size()) - 1];
+    std::vector<Texture> pictures = gameFrames(rng().pick(CATEGORYS));
+    std::vector<std::string> choices;
+    for (int i = 0; i < grid.rows * grid.cols; ++i)
+        choices.push_back(rng().take(pictures).name());
+    rightAnswersArr.assign(choices.begin(), choices.begin() + grid.shadows);
+
+    shadowArea->removeAllShadows();
+    shadowArea->rotationSpeed = static_cast<float>(level) * SPIN_PER_LEVEL;
+    for (const std::string& id : rightAnswersArr)
+        shadowArea->createShadow(id);
+
+    btnsContainer->removeChildren();
+    rng().shuffle(choices);
+    int cell = 0;
+    for (const std::string& id : choices) {
+        InBoxItem& tile = *itemPool.lendTo(*btnsContainer);
+        tile.updateForShadow(id);
+        placeInGrid(tile, cell++, grid.cols, GAP);
+    }
+}
+
+void MovingShadows::onTap(AnswerTile& tile) {
+    if (std::erase(rightAnswersArr, tile.id) == 0)
+        return signal.send(GameEvent::WRONG_ANSWER);
+
+    comboTic = 0;
+    shadowArea->removeShadow(tile.id);
+    tile.removeFromParent();
+    if (rightAnswersArr.empty())
+        return signal.send(GameEvent::RIGHT_ANSWER);
+    showComboSP(++comboCnt);
+    scoreBoard->update(PARTIAL_POINTS);
+}
+
+} // namespace zentavio
