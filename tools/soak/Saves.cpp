@@ -8,8 +8,18 @@
 namespace support {
 namespace {
 
-constexpr std::array ODD_VALUES{"-1",   "0",    "101",  "2147483647", "-2147483649", "1e300", "0.5",
-                                "null", "true", "\"\"", "\"x\"",      "[]",          "{}",    "[{}]"};
+constexpr std::array ODD_NUMBERS{"-1", "0", "101", "2147483647", "-2147483649", "1e300", "0.5", "null"};
+constexpr std::array ODD_TEXTS{R"("")", R"("x")", R"("coinQuiz")", R"("memory")", "null"};
+constexpr std::array ODD_VALUES{"7", R"("x")", "true", "[]", "{}", "[{}]"};
+
+/// Mostly of the same kind, so that the save still loads and the damage reaches the screens.
+std::string oddValueFor(char first, Random& random) {
+    if (random.integer(0, 7) == 0)
+        return random.pick(ODD_VALUES);
+    if (first == '"')
+        return random.pick(ODD_TEXTS);
+    return first >= '0' && first <= '9' ? random.pick(ODD_NUMBERS) : "null";
+}
 
 void mutate(std::string& text, Random& random) {
     if (text.empty())
@@ -17,15 +27,16 @@ void mutate(std::string& text, Random& random) {
     const auto place = static_cast<std::size_t>(random.integer(0, static_cast<int>(text.size()) - 1));
     const std::size_t lineEnd = std::min(text.find('\n', place), text.size());
     const std::size_t colon = text.find(": ", place);
-    const int kind = random.integer(0, 9);
+    const int kind = random.integer(0, 15);
     if (kind == 0)
         text.resize(place);
     else if (kind == 1)
         text[place] = static_cast<char>(random.integer(0, 255));
     else if (kind == 2)
         text.erase(lineEnd, text.find('\n', lineEnd + 1) - lineEnd);
-    else if (colon != std::string::npos) // most damage leaves valid JSON, so that it reaches the screens
-        text.replace(colon + 2, text.find_first_of(",\n", colon) - colon - 2, random.pick(ODD_VALUES));
+    else if (colon != std::string::npos && colon + 2 < text.size())
+        text.replace(colon + 2, text.find_first_of(",\n", colon) - colon - 2,
+                     oddValueFor(text[colon + 2], random));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "game/screens/FieldSelectScreen.h"
 
 #include "game/Language.h"
-#include "game/comps/common/MenuClips.h"
 #include "game/comps/common/Frames.h"
+#include "game/comps/common/MenuClips.h"
 #include "game/comps/menus/FieldRing.h"
 #include "game/comps/menus/SpeechBubble.h"
 
