@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace engine {
 
@@ -17,6 +18,14 @@ double Random::stepped(double low, double high, double interval) {
     if (low > high)
         std::swap(low, high);
     return std::floor((low + unit() * (high + interval - low)) / interval) * interval;
+}
+
+std::vector<int> Random::distinct(int count, int limit) {
+    std::vector<int> numbers(limit);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    shuffle(numbers);
+    numbers.resize(count);
+    return numbers;
 }
 
 } // namespace engine

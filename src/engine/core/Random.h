@@ -40,6 +40,9 @@ public:
         return item;
     }
 
+    /// `count` different numbers from 0 to `limit` - 1, in random order.
+    std::vector<int> distinct(int count, int limit);
+
     template <class Items>
     void shuffle(Items& items) {
         for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i)
