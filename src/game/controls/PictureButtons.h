@@ -30,6 +30,10 @@ struct HomeButton : PictureButton {
     HomeButton() : PictureButton(sharedTexture("btnHome")) { centerPivot(); }
 };
 
+struct StartButtonRed : PictureButton {
+    StartButtonRed() : PictureButton(localizedTexture("start_")) { centerPivot(); }
+};
+
 struct PauseResumeButton : PictureButton {
     PauseResumeButton() : PictureButton(sharedTexture("pause")) { centerPivot(); }
 };

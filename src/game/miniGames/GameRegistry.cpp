@@ -9,6 +9,9 @@
 #include "game/miniGames/logicGames/FindingBanana.h"
 #include "game/miniGames/logicGames/FoodPang.h"
 #include "game/miniGames/logicGames/LaneLine.h"
+#include "game/miniGames/memoryGames/CatchingMoles.h"
+#include "game/miniGames/memoryGames/FindingSameCards.h"
+#include "game/miniGames/memoryGames/MemoryCards.h"
 #include "game/miniGames/perceptionGames/MatchingPieces.h"
 #include "game/miniGames/perceptionGames/MovingShadows.h"
 #include "game/miniGames/perceptionGames/SamePicture.h"
@@ -42,6 +45,9 @@ const std::vector<GameEntry>& gameRegistry() {
         {"preception", "samePicture", make<SamePicture>},
         {"preception", "movingShadows", make<MovingShadows>},
         {"preception", "matchingPieces", make<MatchingPieces>},
+        {"memory", "memoryCards", make<MemoryCards>},
+        {"memory", "findingSameCards", make<FindingSameCards>, {}, "findingSameCardsEmbed.png"},
+        {"memory", "catchingMoles", make<CatchingMoles>, {"jump"}},
     };
     return GAMES;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/comps/common/AnswerTile.h"
+#include "game/controls/SquareButtons.h"
+
+namespace zentavio::memoryCards {
+
+/// The cover of a card.
+struct Qmark : Container {
+    Qmark();
+};
+
+class Card : public Container {
+public:
+    Card();
+
+    /// Face up, with this picture.
+    void update(const std::string& pictureName, bool isToBeCovered);
+    /// Input is locked while the cover fades in.
+    void showQmark();
+    void hideQmark();
+
+    std::string id;
+    bool hasQmark = false; // covered, or waiting to be
+
+private:
+    Image* picture;
+    Qmark* cover;
+};
+
+} // namespace zentavio::memoryCards

@@ -1,0 +1,38 @@
+#include "game/comps/memoryCards/CardsContainer.h"
+
+#include "engine/Services.h"
+#include "game/Config.h"
+#include "game/miniGames/MiniGameBase.h"
+
+namespace zentavio::memoryCards {
+
+void CardsContainer::makeQuiz(const std::vector<std::string>& ids, int qMarks) {
+    removeChildren();
+    cardsArray.clear();
+    const int count = static_cast<int>(ids.size());
+    const std::vector<int> covered = rng().distinct(qMarks, count);
+    for (int i = 0; i < count; ++i) {
+        Card& card = *cardsArray.emplace_back(cardsPool.lendTo(*this));
+        card.update(ids[i], std::ranges::count(covered, i) > 0);
+        card.x = (AnswerTile::SIZE.width + GAP) * static_cast<float>(i);
+    }
+    x = (Config::appWidth - width()) / 2;
+}
+
+void CardsContainer::showQuestions() {
+    for (Card* card : cardsArray)
+        if (card->hasQmark)
+            card->showQmark();
+}
+
+void CardsContainer::checkAnswer(const std::string& id) {
+    const auto found = std::ranges::find(cardsArray, id, &Card::id);
+    if (found == cardsArray.end() || !(*found)->hasQmark)
+        return signal.send(GameEvent::WRONG_ANSWER);
+    Card& card = **found;
+    MiniGameBase::playPang(*this, card.bounds().center());
+    card.hideQmark();
+    signal.send(GameEvent::RIGHT_ANSWER);
+}
+
+} // namespace zentavio::memoryCards

@@ -1,0 +1,77 @@
+#include "game/miniGames/memoryGames/MemoryCards.h"
+
+#include "engine/Services.h"
+#include "game/Main.h"
+#include "game/controls/PictureButtons.h"
+
+namespace zentavio {
+
+using namespace memoryCards;
+
+namespace {
+
+struct Row {
+    int numOfCards, numOfQmarks;
+};
+constexpr std::array ROW_BY_LEVEL{Row{2, 1}, Row{2, 2}, Row{3, 1}, Row{3, 2}, Row{3, 3}};
+
+} // namespace
+
+void MemoryCards::initializeGame() {
+    bg->addBgImage(gameTexture("picnic"), 1);
+    cardsContainer = &addAt<CardsContainer>({0, 250});
+    cardsContainer->signal.connect(*this, [this](std::string_view verdict) {
+        verdict == GameEvent::RIGHT_ANSWER ? qmarkSolvedHandler() : signal.send(verdict);
+    });
+    btnItemsContainer = &addAt<Container>({0, 620});
+    AnswerTile::signal.connect(*this, [this](AnswerTile& tile) { cardsContainer->checkAnswer(tile.id); });
+    startBtn = &addAt<StartButtonRed>({320, 560});
+    startBtn->triggered.connect(*this, [this] { onStart(); });
+    setDisplayOrder();
+}
+
+void MemoryCards::makeNextQuiz() {
+    startBtn->visible = true;
+    btnItemsContainer->visible = false;
+
+    const Row row = ROW_BY_LEVEL[std::min<std::size_t>(level, ROW_BY_LEVEL.size()) - 1];
+    std::vector<Texture> unused = gameFrames(rng().pick(CATEGORYS));
+    std::vector<std::string> ids(row.numOfCards);
+    std::ranges::generate(ids, [&unused] { return rng().take(unused).name(); });
+    cardsContainer->makeQuiz(ids, row.numOfQmarks);
+
+    ids.push_back(rng().pick(unused).name()); // the decoy
+    rng().shuffle(ids);
+    layOutTiles(ids);
+    isValidating = false;
+}
+
+void MemoryCards::layOutTiles(const std::vector<std::string>& ids) {
+    btnItemsContainer->removeChildren();
+    const int columns = ids.size() == 3 ? 3 : 2;
+    for (int cell = 0; cell < std::ssize(ids); ++cell) {
+        InBoxItem2& tile = *itemPool.lendTo(*btnItemsContainer);
+        tile.update(ids[cell]);
+        placeInGrid(tile, cell, columns, CardsContainer::GAP);
+    }
+}
+
+void MemoryCards::onStart() {
+    if (isValidating)
+        return;
+    Main::sfxManager.playSound("cowbell");
+    cardsContainer->showQuestions();
+    startBtn->visible = false;
+    btnItemsContainer->visible = true;
+}
+
+void MemoryCards::qmarkSolvedHandler() {
+    comboTic = 0;
+    if (cardsContainer->isSolved())
+        return signal.send(GameEvent::RIGHT_ANSWER);
+    Main::sfxManager.playSound("correct2");
+    updateScore(); // by the combo as it stood before this step
+    showComboSP(++comboCnt);
+}
+
+} // namespace zentavio
