@@ -64,7 +64,6 @@ void loadUserData() {
 
 void loadFonts(FontLibrary& fonts) {
     fonts.addOutlineFont("Basic", "/assets/fonts/Basic.ttf");
-    fonts.addOutlineFont("Basic", "/assets/fonts/BasicBold.ttf", true);
     fonts.addOutlineFont("Doris", "/assets/fonts/Doris.ttf");
 }
 

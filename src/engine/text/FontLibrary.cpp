@@ -5,26 +5,24 @@
 
 namespace engine {
 
-void FontLibrary::addOutlineFont(const std::string& name, const std::string& path, bool isBold) {
-    auto font =
-        std::make_unique<OutlineFont>(device().files.read(path).value_or(""), cache, find(textFace, true));
+void FontLibrary::addOutlineFont(const std::string& name, const std::string& path) {
+    auto font = std::make_unique<OutlineFont>(device().files.read(path).value_or(""), cache, find(textFace));
     if (font->isUsable())
-        add(name, std::move(font), isBold);
+        add(name, std::move(font));
     else
         warn("cannot load " + path);
 }
 
-void FontLibrary::add(const std::string& name, std::unique_ptr<Font> font, bool isBold) {
+void FontLibrary::add(const std::string& name, std::unique_ptr<Font> font) {
     if (fonts.empty())
         textFace = name;
-    fonts.try_emplace({name, isBold}, std::move(font));
+    fonts.try_emplace(name, std::move(font));
 }
 
-Font* FontLibrary::find(const std::string& name, bool isBold) const {
+Font* FontLibrary::find(const std::string& name) const {
     for (const std::string& family : {name, textFace})
-        for (const bool bold : {isBold, !isBold})
-            if (const auto found = fonts.find({family, bold}); found != fonts.end())
-                return found->second.get();
+        if (const auto found = fonts.find(family); found != fonts.end())
+            return found->second.get();
     return nullptr;
 }
 

@@ -32,7 +32,7 @@ void swell(FT_Library library, FT_Glyph& glyph, int radius) {
     if (FT_Stroker_New(library, &stroker) != 0)
         return;
     FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_Stroke(&glyph, stroker, 1);
+    FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
     FT_Stroker_Done(stroker);
 }
 

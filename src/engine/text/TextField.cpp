@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float OUTLINE_EMS = 0.09F;
+constexpr float BOLD_EMS = 0.018F, OUTLINE_EMS = 0.09F;
 
 /// How much of the spare room goes before the text: none, half or all.
 template <class Align>
@@ -33,17 +33,17 @@ void TextField::setStyle(TextStyle style) {
 
 const TextLayout& TextField::layout() const {
     if (!font) {
-        font = runtime().fonts.find(look.font, look.bold);
+        font = runtime().fonts.find(look.font);
         laidOut = font ? layOutText(decodeUtf8(content), *font, look.size, box) : TextLayout{};
     }
     return laidOut;
 }
 
 void TextField::paint(DrawList& list, const DrawState& state) const {
-    const float fontSize = layout().fontSize;
+    const float weight = layout().fontSize * (look.bold ? BOLD_EMS : 0);
     if (look.outline)
-        paintLines(list, state, *look.outline, fontSize * OUTLINE_EMS);
-    paintLines(list, state, look.color, 0);
+        paintLines(list, state, *look.outline, weight + laidOut.fontSize * OUTLINE_EMS);
+    paintLines(list, state, look.color, weight);
 }
 
 void TextField::paintLines(DrawList& list, DrawState state, Color color, float outline) const {

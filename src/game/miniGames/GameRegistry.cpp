@@ -12,9 +12,9 @@
 #include "game/miniGames/memoryGames/CatchingMoles.h"
 #include "game/miniGames/memoryGames/FindingSameCards.h"
 #include "game/miniGames/memoryGames/MemoryCards.h"
-#include "game/miniGames/perceptionGames/MatchingPieces.h"
-#include "game/miniGames/perceptionGames/MovingShadows.h"
-#include "game/miniGames/perceptionGames/SamePicture.h"
+#include "game/miniGames/preceptionGames/MatchingPieces.h"
+#include "game/miniGames/preceptionGames/MovingShadows.h"
+#include "game/miniGames/preceptionGames/SamePicture.h"
 
 namespace zentavio {
 namespace {

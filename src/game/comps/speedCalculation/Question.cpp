@@ -1,5 +1,7 @@
 #include "game/comps/speedCalculation/Question.h"
 
+#include "game/gameDatas/Levels.h"
+
 #include <algorithm>
 
 namespace zentavio::speedCalculation {
@@ -31,7 +33,7 @@ const std::vector<Kind>& kindsAt(int level) {
          {Times, {2, 15}, {2, 9}},
          {Divide, {2, 11}, {2, 9}}},
     };
-    return KINDS_BY_LEVEL[std::min<std::size_t>(level, KINDS_BY_LEVEL.size()) - 1];
+    return rowForLevel(KINDS_BY_LEVEL, level);
 }
 
 int drawDistractor(const Question& question, Random& random) {

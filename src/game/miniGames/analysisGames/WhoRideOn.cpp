@@ -1,6 +1,7 @@
 #include "game/miniGames/analysisGames/WhoRideOn.h"
 
 #include "engine/Services.h"
+#include "game/gameDatas/Levels.h"
 
 namespace zentavio {
 
@@ -31,7 +32,7 @@ void WhoRideOn::initializeGame() {
 
 void WhoRideOn::makeNextQuiz() {
     isValidating = true;
-    const Level& counts = LEVELS[std::min<std::size_t>(level, LEVELS.size()) - 1];
+    const Level& counts = rowForLevel(LEVELS, level);
     std::array animals =
         ANIMALS; // once shuffled: those asked for first, then the other riders, then the decoy
     rng().shuffle(animals);

@@ -3,6 +3,7 @@
 #include "engine/Services.h"
 #include "game/Main.h"
 #include "game/controls/PictureButtons.h"
+#include "game/gameDatas/Levels.h"
 
 namespace zentavio {
 
@@ -34,7 +35,7 @@ void MemoryCards::makeNextQuiz() {
     startBtn->visible = true;
     btnItemsContainer->visible = false;
 
-    const Row row = ROW_BY_LEVEL[std::min<std::size_t>(level, ROW_BY_LEVEL.size()) - 1];
+    const Row row = rowForLevel(ROW_BY_LEVEL, level);
     std::vector<Texture> unused = gameFrames(rng().pick(CATEGORYS));
     std::vector<std::string> ids(row.numOfCards);
     std::ranges::generate(ids, [&unused] { return rng().take(unused).name(); });

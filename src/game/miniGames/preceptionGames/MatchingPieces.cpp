@@ -1,4 +1,4 @@
-#include "game/miniGames/perceptionGames/MatchingPieces.h"
+#include "game/miniGames/preceptionGames/MatchingPieces.h"
 
 #include "engine/Services.h"
 #include "game/Config.h"
@@ -49,11 +49,9 @@ void MatchingPieces::layOutTiles(std::vector<std::string> choices) {
 
 void MatchingPieces::pieceRightHandler(AnswerTile& tile) {
     tile.removeFromParent();
-    comboTic = 0;
     if (++solvedPieces == crtDatasArr.pieces.size())
         return signal.send(GameEvent::RIGHT_ANSWER);
-    showComboSP(++comboCnt);
-    updateScore();
+    scorePartialStep();
 }
 
 void MatchingPieces::pieceWrongHandler() {

@@ -1,8 +1,9 @@
-#include "game/miniGames/perceptionGames/SamePicture.h"
+#include "game/miniGames/preceptionGames/SamePicture.h"
 
 #include "engine/Services.h"
 #include "game/Language.h"
 #include "game/Main.h"
+#include "game/gameDatas/Levels.h"
 
 namespace zentavio {
 namespace {
@@ -20,7 +21,7 @@ struct Grid {
 constexpr std::array GRID_BY_LEVEL{Grid{4, 1, 1}, Grid{3, 2, 1}, Grid{4, 2, 2}, Grid{4, 3, 2}};
 
 Grid gridOf(int level) {
-    return GRID_BY_LEVEL[std::min<std::size_t>(level, GRID_BY_LEVEL.size()) - 1];
+    return rowForLevel(GRID_BY_LEVEL, level);
 }
 
 struct Face {

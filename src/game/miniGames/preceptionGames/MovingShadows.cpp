@@ -1,6 +1,7 @@
-#include "game/miniGames/perceptionGames/MovingShadows.h"
+#include "game/miniGames/preceptionGames/MovingShadows.h"
 
 #include "engine/Services.h"
+#include "game/gameDatas/Levels.h"
 
 namespace zentavio {
 namespace {
@@ -32,7 +33,7 @@ void MovingShadows::loop() {
 }
 
 void MovingShadows::makeNextQuiz() {
-    const Grid grid = GRID_BY_LEVEL[std::min<std::size_t>(level, GRID_BY_LEVEL.size()) - 1];
+    const Grid grid = rowForLevel(GRID_BY_LEVEL, level);
     std::vector<Texture> pictures = gameFrames(rng().pick(CATEGORYS));
     std::vector<std::string> choices;
     for (int i = 0; i < grid.rows * grid.cols; ++i)
