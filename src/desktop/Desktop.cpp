@@ -7,12 +7,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace desktop {
 
 using std::chrono::steady_clock;
 
 Desktop::Desktop() {
+    // Left to itself, the allocator learns to keep freed blocks as large as an atlas rather than give them
+    // back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     const std::string path = "/assets/icon.png";
     if (auto icon = files.readImage(path))
         screen.setIcon(std::move(*icon));

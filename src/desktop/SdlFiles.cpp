@@ -1,11 +1,9 @@
 #include "desktop/SdlFiles.h"
 
 #include "desktop/Disk.h"
-#include "desktop/ImageCheck.h"
-#include "desktop/SdlPointer.h"
+#include "desktop/ImageFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,9 +12,7 @@ namespace desktop {
 
 namespace fs = std::filesystem;
 
-SdlFiles::SdlFiles(std::string applicationFolder) : root{std::move(applicationFolder)} {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // now, or the worker threads would race to do it
-}
+SdlFiles::SdlFiles(std::string applicationFolder) : root{std::move(applicationFolder)} {}
 
 std::string SdlFiles::locate(const std::string& path) const {
     return root + "/" + path;
@@ -28,18 +24,7 @@ std::optional<std::string> SdlFiles::read(const std::string& path) {
 
 std::optional<platform::Bitmap> SdlFiles::readImage(const std::string& path) {
     const auto bytes = read(path);
-    if (!bytes || !isWholeImage(*bytes))
-        return std::nullopt;
-    SdlPointer<SDL_Surface> image{
-        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE),
-        SDL_FreeSurface};
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!image)
-        return std::nullopt;
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
-    return platform::Bitmap{{image->w, image->h}, {pixels, pixels + std::ptrdiff_t{image->pitch} * image->h}};
+    return bytes ? decodeImage(*bytes) : std::nullopt;
 }
 
 std::vector<std::string> SdlFiles::list(const std::string& folder) {

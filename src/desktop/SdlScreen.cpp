@@ -1,7 +1,8 @@
 #include "desktop/SdlScreen.h"
 
+#include "desktop/ImageFile.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -175,12 +176,11 @@ void SdlScreen::draw(const platform::Batch& batch) {
 
 bool SdlScreen::saveShot(const std::string& path) {
     const auto [width, height] = size();
-    const SdlPointer<SDL_Surface> shot{
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface};
-    return canvas && shot &&
-           SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) ==
-               0 &&
-           IMG_SavePNG(shot.get(), path.c_str()) == 0;
+    Bitmap shot{size(), std::vector<std::uint8_t>(std::size_t{BYTES_PER_PIXEL} * width * height)};
+    return canvas &&
+           SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(),
+                                width * BYTES_PER_PIXEL) == 0 &&
+           writePng(path, shot);
 }
 
 } // namespace desktop

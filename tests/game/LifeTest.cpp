@@ -39,6 +39,7 @@ protected:
         bot->answerRight(questions);
         bot->answerWrong();
         player.game().gameTimer->crtTime = 1;
+        bot->thinkingTime = 1s;
         bot->playRound();
     }
 

@@ -31,6 +31,7 @@ private:
         if (!navigator)
             return;
         report("title", milliseconds() - launchedAt);
+        report("memory", memory("VmHWM"), "start");
         if (!alsoAtRest)
             return system.quit(EXIT_SUCCESS);
         navigator->showScreen("main"); // starts the music

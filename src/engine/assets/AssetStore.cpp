@@ -73,11 +73,11 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
     const int jobs = static_cast<int>(queue.size()) + 1;
     const auto load =
         std::make_shared<Load>(Load{loads.lifetime(), owner.lifetime(), std::move(onProgress), jobs});
-    const auto finishJob = [this, load](const File* file) {
+    const auto finishJob = [this, load](File* file) {
         if (!load->store.isAlive() || !load->owner.isAlive())
             return;
         if (file)
-            keep(*file);
+            keep(std::exchange(*file, {})); // its pixels go as soon as the screen has them
         if (++load->done == load->total)
             cutPages();
         load->onProgress(static_cast<double>(load->done) / load->total);
