@@ -13,11 +13,16 @@ namespace desktop {
 
 using std::chrono::steady_clock;
 
+constexpr std::chrono::milliseconds DELIVERY_TIME{4}; // then a frame has its turn
+
 Desktop::Desktop() {
     // Left to itself, the allocator learns to keep freed blocks as large as an atlas rather than give them
     // back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
+void Desktop::openWindow() {
+    screen.show();
     const std::string path = "/assets/icon.png";
     if (auto icon = files.readImage(path))
         screen.setIcon(std::move(*icon));
@@ -30,9 +35,15 @@ Desktop::~Desktop() {
 }
 
 int Desktop::run(platform::Application& application) {
+    // Only now, so that the application's files are being decoded while the window takes its time to open.
+    if (isRunning()) {
+        openWindow();
+        application.onResize();
+    }
     Input input{application, screen};
     StepClock clock;
     while (isRunning()) {
+        system.workers.deliver(DELIVERY_TIME);
         const int steps = clock.takeDueSteps(steady_clock::now(), application.frameRate());
         for (int step = 0; step < steps && isRunning(); ++step)
             application.step();
@@ -41,7 +52,6 @@ int Desktop::run(platform::Application& application) {
         // At the full rate a step is never far off. In the background, an exposed window cannot wait for one.
         if (steps > 0 || application.frameRate() < platform::STEPS_PER_SECOND)
             application.draw();
-        system.workers.deliver();
         sharing.deliver();
         handleEvents(input, clock.nextStep());
     }

@@ -15,15 +15,16 @@ namespace desktop {
 
 class Input;
 
-/// This computer as a device. Making one opens the window, or throws `std::runtime_error`.
+/// This computer as a device. Without a display it throws `std::runtime_error`.
 class Desktop {
 public:
     Desktop();
     ~Desktop();
 
     platform::Device& device() { return services; }
-    /// Runs frames until the application quits or the window is closed, and returns the exit code. By then
-    /// no background job is left, so the application can be destroyed.
+    void openWindow();
+    /// Opens the window, and runs frames until the application quits or the window is closed, and returns the
+    /// exit code. By then no background job is left, so the application can be destroyed.
     int run(platform::Application& application);
 
 private:

@@ -88,6 +88,9 @@ SdlScreen::Video::~Video() {
 SdlScreen::SdlScreen() : video{false} {
     if (hasNoDisplay())
         failToOpen("there is no display");
+}
+
+void SdlScreen::show() {
     open(largestWindow(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), STAGE.width / 4, STAGE.height / 4);
     // Not the renderer's own vsync, which SDL imitates with sleeps where the display has none.
@@ -114,6 +117,8 @@ void SdlScreen::open(PixelSize size, unsigned flags) {
 }
 
 PixelSize SdlScreen::size() const {
+    if (!renderer)
+        return largestWindow();
     PixelSize size;
     SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
     return size;

@@ -15,7 +15,7 @@ namespace desktop {
 /// when there is nothing to draw on.
 class SdlScreen : public platform::Screen {
 public:
-    /// The game's window, as large as fits the display.
+    /// For the game's window, which holds no surface and shows nothing before `show`.
     SdlScreen();
     /// A hidden screen for tools, which needs no display.
     explicit SdlScreen(platform::PixelSize size);
@@ -24,6 +24,8 @@ public:
     std::shared_ptr<platform::Surface> createSurface(const platform::Bitmap& bitmap) override;
     void present(const std::vector<platform::Batch>& batches) override;
 
+    /// Opens the game's window, as large as fits the display.
+    void show();
     void setIcon(platform::Bitmap icon);
     /// The mouse is reported in points, which on a dense display are several pixels wide.
     float pixelsPerPoint() const;

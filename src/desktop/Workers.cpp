@@ -33,15 +33,19 @@ void Workers::serve(const std::stop_token& stop) {
     }
 }
 
-void Workers::deliver() {
-    std::list<Job> jobs;
-    {
-        const std::lock_guard lock{mutex};
-        jobs.swap(finished);
-    }
-    for (const Job& job : jobs)
-        if (job.done)
-            job.done();
+void Workers::deliver(std::chrono::milliseconds timeLimit) {
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    do {
+        std::list<Job> taken;
+        {
+            const std::lock_guard lock{mutex};
+            if (finished.empty())
+                return;
+            taken.splice(taken.end(), finished, finished.begin());
+        }
+        if (taken.front().done)
+            taken.front().done();
+    } while (std::chrono::steady_clock::now() < deadline);
 }
 
 void Workers::stop() {

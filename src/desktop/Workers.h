@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <list>
@@ -16,7 +17,7 @@ public:
 
     void add(std::function<void()> work, std::function<void()> done);
     /// Runs `done` of the jobs whose work has ended.
-    void deliver();
+    void deliver(std::chrono::milliseconds timeLimit);
     /// Waits for the work under way, and drops every job without completing it. No job runs afterwards.
     void stop();
 

@@ -40,7 +40,9 @@ private:
     /// Times every frame while `play` is called again and again.
     void measureFrames(const std::string& place, const std::function<void()>& play);
 
-    desktop::Desktop desktop;
+    struct OpenDesktop : desktop::Desktop {
+        OpenDesktop() { openWindow(); }
+    } desktop;
     TimedScreen screen{desktop.device().screen};
     Player player{veteran(),
                   {.screen = &screen, .audio = &desktop.device().audio, .files = &desktop.device().files}};
@@ -104,6 +106,7 @@ void PlayBench::measureGrowth() {
         player.startGame(gameRegistry()[game].id).game().gameTimer->crtTime = 8;
         player.game().timeBonusUnit = 1000;
         Bot::forCurrentGame(player)->playRound();
+        player.device.store.written.clear(); // the stand-in keeps every save
         if (round == 30)
             atThirty = memory("VmRSS");
     }

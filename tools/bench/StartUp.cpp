@@ -23,6 +23,8 @@ public:
 
 private:
     void awaitPicture() {
+        if (picturesIn().empty())
+            return;
         report("firstPicture", milliseconds() - launchedAt);
         watch = &WatchedApp::awaitTitle;
     }
