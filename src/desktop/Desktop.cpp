@@ -43,7 +43,7 @@ int Desktop::run(platform::Application& application) {
     Input input{application, screen};
     StepClock clock;
     while (isRunning()) {
-        system.workers.deliver(DELIVERY_TIME);
+        const bool mayRest = system.workers.deliver(DELIVERY_TIME);
         const int steps = clock.takeDueSteps(steady_clock::now(), application.frameRate());
         for (int step = 0; step < steps && isRunning(); ++step)
             application.step();
@@ -53,7 +53,7 @@ int Desktop::run(platform::Application& application) {
         if (steps > 0 || application.frameRate() < platform::STEPS_PER_SECOND)
             application.draw();
         sharing.deliver();
-        handleEvents(input, clock.nextStep());
+        handleEvents(input, mayRest ? clock.nextStep() : steady_clock::now());
     }
     system.workers.stop();
     return system.exitCode.value_or(EXIT_SUCCESS);

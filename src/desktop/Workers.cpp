@@ -33,19 +33,20 @@ void Workers::serve(const std::stop_token& stop) {
     }
 }
 
-void Workers::deliver(std::chrono::milliseconds timeLimit) {
+bool Workers::deliver(std::chrono::milliseconds timeLimit) {
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     do {
         std::list<Job> taken;
         {
             const std::lock_guard lock{mutex};
             if (finished.empty())
-                return;
+                return true;
             taken.splice(taken.end(), finished, finished.begin());
         }
         if (taken.front().done)
             taken.front().done();
     } while (std::chrono::steady_clock::now() < deadline);
+    return false;
 }
 
 void Workers::stop() {

@@ -17,7 +17,8 @@ public:
 
     void add(std::function<void()> work, std::function<void()> done);
     /// Runs `done` of the jobs whose work has ended.
-    void deliver(std::chrono::milliseconds timeLimit);
+    /// False when the time ran out first.
+    bool deliver(std::chrono::milliseconds timeLimit);
     /// Waits for the work under way, and drops every job without completing it. No job runs afterwards.
     void stop();
 
