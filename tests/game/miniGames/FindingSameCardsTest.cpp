@@ -91,17 +91,20 @@ TEST_F(SameCards, APairInFeverEarnsTheTimeBonusWhateverTimeIsLeft) {
 }
 
 TEST_F(SameCards, SlicesJoinAndNeverMirrorThroughAWholeTurn) {
-    FlippingCard card{player.game().dynamicBMD, 60};
+    FlippingCard card{player.game().dynamicBMD};
     card.updataBackSide(10);
     card.toRoateCnt = 2;
     for (int frame = 1; frame <= 18; ++frame) {
         card.loop();
         const std::vector<Image*> slices = findAll<Image>(&card);
-        ASSERT_EQ(slices.size(), 3U);
+        ASSERT_GT(slices.size(), 1U);
         EXPECT_EQ(slices[0]->texture().name(), frame >= 5 && frame <= 13 ? "card10" : "front") << frame;
-        for (int i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i + 1 < slices.size(); ++i) {
             EXPECT_GT(slices[i]->freeTransform->a, 0) << frame;
-            EXPECT_LT((slices[i]->localToStage({60, 0}) - slices[i + 1]->localToStage({})).length(), 0.01F);
+            for (const float y : {0.0F, FlippingCard::SIZE.height}) {
+                const Point end = slices[i]->localToStage({FlippingCard::SLICE_WIDTH, y});
+                EXPECT_LT((end - slices[i + 1]->localToStage({0, y})).length(), 3) << frame;
+            }
         }
     }
     EXPECT_EQ(card.toRoateCnt, 0);

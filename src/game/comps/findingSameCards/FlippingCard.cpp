@@ -11,6 +11,7 @@ namespace {
 constexpr int FLIP_SPEED = 20; // degrees a frame
 constexpr float FOCAL_LENGTH = 400;
 constexpr Size SIZE = FlippingCard::SIZE;
+constexpr float SLICE_WIDTH = FlippingCard::SLICE_WIDTH;
 
 // The top left corners of the cover and of each type's picture on the sheet.
 constexpr Point FRONT{2, 2};
@@ -36,10 +37,20 @@ Point topEdgeAt(float x, float radians) {
     return Point{x * std::cos(radians), -SIZE.height / 2} * perspective;
 }
 
+void cutSlices(Container& side, const Texture& picture) {
+    side.removeChildren();
+    const int count = static_cast<int>(std::ceil(SIZE.width / SLICE_WIDTH));
+    for (int i = 0; i < count; ++i) {
+        // A slice reaches under the next one, so that no gap can open between them.
+        const float width = i + 1 < count ? 2 * SLICE_WIDTH : SLICE_WIDTH;
+        side.add<Image>(
+            picture.cut({static_cast<float>(i) * SLICE_WIDTH, 0, width, SIZE.height}, picture.name()));
+    }
+}
+
 } // namespace
 
-FlippingCard::FlippingCard(Texture sheet, float sliceWidth)
-    : sheet(std::move(sheet)), sliceWidth(sliceWidth) {
+FlippingCard::FlippingCard(Texture sheet) : sheet(std::move(sheet)) {
     cutSlices(coverSide, regionOf(this->sheet, FRONT, "front"));
     redraw();
 }
@@ -66,17 +77,6 @@ void FlippingCard::loop() {
     redraw();
 }
 
-void FlippingCard::cutSlices(Container& side, const Texture& picture) const {
-    side.removeChildren();
-    const int count = static_cast<int>(std::ceil(SIZE.width / sliceWidth));
-    for (int i = 0; i < count; ++i) {
-        // A slice reaches under the next one, so that no gap can open between them.
-        const float width = i + 1 < count ? 2 * sliceWidth : sliceWidth;
-        side.add<Image>(
-            picture.cut({static_cast<float>(i) * sliceWidth, 0, width, SIZE.height}, picture.name()));
-    }
-}
-
 void FlippingCard::redraw() {
     const float radians = toRadians(static_cast<float>(angle));
     coverSide.visible = std::cos(radians) >= 0;
@@ -87,8 +87,8 @@ void FlippingCard::redraw() {
     float x = -direction * SIZE.width / 2;
     for (Node* slice : (coverSide.visible ? coverSide : pictureSide).childList()) {
         const Point topLeft = topEdgeAt(x, radians);
-        x += direction * sliceWidth;
-        const Point across = (topEdgeAt(x, radians) - topLeft) * (1 / sliceWidth);
+        x += direction * SLICE_WIDTH;
+        const Point across = (topEdgeAt(x, radians) - topLeft) * (1 / SLICE_WIDTH);
         slice->freeTransform =
             Matrix{across.x, across.y, 0, -2 * topLeft.y / SIZE.height, topLeft.x, topLeft.y};
     }

@@ -11,9 +11,10 @@ namespace zentavio::findingSameCards {
 class FlippingCard : public Container {
 public:
     static constexpr Size SIZE{174, 134};
+    static constexpr float SLICE_WIDTH = 5; // wider slices tear the bottom edge into steps
 
     /// `sheet` holds the cover and all pictures.
-    FlippingCard(Texture sheet, float sliceWidth);
+    explicit FlippingCard(Texture sheet);
 
     /// Gives the card another picture.
     void updataBackSide(int type, bool isShown = true);
@@ -31,11 +32,9 @@ public:
 private:
     /// Even when it stands on edge, a card is touched anywhere on its place.
     Node* hitTestLocal(Point local) override { return localBounds().contains(local) ? this : nullptr; }
-    void cutSlices(Container& side, const Texture& picture) const;
     void redraw();
 
     Texture sheet;
-    float sliceWidth;
     int angle = 0; // degrees
     Container& coverSide = add<Container>();
     Container& pictureSide = add<Container>();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int COLUMNS = 3;
 constexpr float GAP = 19;
-constexpr float SLICE_WIDTH = 60;
 
 Point centreOf(int place) {
     const int row = place / COLUMNS;
@@ -27,7 +26,7 @@ void FindingSameCards::initializeGame() {
     board = &addAt<Container>({130, 395});
     board->touched.connect(*this, [this](const Touch& touch) { onTouch(touch); });
     for (int place = 0; place < NUM_CARDS; ++place)
-        cards.push_back(&board->addAt<FlippingCard>(centreOf(place), dynamicBMD, SLICE_WIDTH));
+        cards.push_back(&board->addAt<FlippingCard>(centreOf(place), dynamicBMD));
     setDisplayOrder();
 }
 
