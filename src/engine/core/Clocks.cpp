@@ -20,7 +20,8 @@ Lifetime everyPeriod(const Owner& owner, Seconds period, std::function<void()> l
 Lifetime startTimer(const Owner& owner, std::chrono::milliseconds period, int count,
                     std::function<void()> listener) {
     const auto timer = std::make_shared<Lifetime>();
-    auto poll = [=, due = device().system.uptime() + period.count()](std::int64_t uptime) mutable {
+    auto poll = [=, listener = std::move(listener),
+                 due = device().system.uptime() + period.count()](std::int64_t uptime) mutable {
         if (uptime < due)
             return;
         due += ((uptime - due) / period.count() + 1) * period.count(); // late ticks do not pile up

@@ -7,7 +7,7 @@ namespace zentavio::laneLine {
 
 struct Puzzle {
     Gate finish, start;
-    std::array<std::array<std::string, COLS>, ROWS> entries; // side letters, or "n" off the route
+    std::vector<std::vector<std::string>> entries; // side letters, or "n" off the route
     std::array<std::array<int, COLS>, ROWS> types;
 
     /// The tiles in driving order.

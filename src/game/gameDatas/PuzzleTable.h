@@ -27,7 +27,7 @@ struct PuzzleEntry {
             return text;
         else {
             T list{};
-            if constexpr (requires { list.resize(0); })
+            if constexpr (std::is_same_v<T, std::vector<typename T::value_type>>)
                 list.resize(items.size());
             for (std::size_t i = 0; i < list.size(); ++i)
                 list[i] = items.at(i).as<typename T::value_type>();
