@@ -27,7 +27,7 @@ void BlindedPicture::initializeGame() {
 void BlindedPicture::makeNextQuiz() {
     std::vector<Block*> pieces = blockContainer->makeNewQuiz(level < 3 ? 2 : 3, std::min(level, 4));
     rng().shuffle(pieces);
-    std::ranges::stable_partition(pieces, &Block::hasQmark);
+    std::stable_partition(pieces.begin(), pieces.end(), std::mem_fn(&Block::hasQmark));
     pieces.resize(btnArr.size());
     for (Tile* tile : btnArr)
         tile->drawExamImg(*rng().take(pieces));

@@ -68,7 +68,7 @@ void SpeedCalculation::finishScroll() {
     newTop.makeQuiz(level);
     newTop.alpha = 1;
     newTop.y = POS_TOP;
-    std::ranges::rotate(qTFArr, qTFArr.begin() + 1);
+    std::rotate(qTFArr.begin(), qTFArr.begin() + 1, qTFArr.end());
     labelKeys();
     isValidating = false;
 }
