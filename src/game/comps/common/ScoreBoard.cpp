@@ -9,6 +9,9 @@
 namespace zentavio {
 namespace {
 
+// Time bonuses can make a round endless. Five such scores, doubled by the level reward, still make an int.
+constexpr int HIGHEST_SCORE = 200'000'000;
+
 TextStyle scoreStyle(int score) {
     return {
         .font = "VAGblue", .size = score > 999'999 ? 60.0F : 72.0F, .color = WHITE, .hAlign = HAlign::Right};
@@ -29,7 +32,7 @@ ScoreBoard::ScoreBoard() {
 void ScoreBoard::update(int points, bool increaseRound) {
     if (isClosed)
         return;
-    score += points;
+    score = std::min(score + points, HIGHEST_SCORE);
     scoreText->setStyle(scoreStyle(score));
     scoreText->setText(Config::nfEN(score));
     if (increaseRound)
