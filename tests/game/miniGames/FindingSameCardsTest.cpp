@@ -42,7 +42,7 @@ protected:
         for (;; bot->answerWrong()) {
             player.game().gameTimer->crtTime = 50;
             player.waitUntil([] { return !isMarkShowing() && !openCards().empty(); });
-            if (const OpenCards shown = openCards(); isWanted(shown)) {
+            if (OpenCards shown = openCards(); isWanted(shown)) {
                 player.wait(1.2s);
                 return shown;
             }
