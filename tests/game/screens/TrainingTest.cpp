@@ -51,6 +51,21 @@ TEST(Navigation, TapsLeadThroughTheMenusAndBack) {
     EXPECT_EQ(player.goTo("fieldSelect").tap("logic_en").tap("memory_en").wait(1s).sees("▶LOGIC"), true);
 }
 
+TEST(Navigation, TheBackButtonLeavesSomeScreensOnAndroidOnly) {
+    for (const auto& [screen, previous, isAndroidOnly] : {std::tuple{"freeCoins", "main", false},
+                                                          {"fieldSelect", "main", false},
+                                                          {"testInstruction", "testMain", false},
+                                                          {"testMain", "main", true},
+                                                          {"gameSelect", "fieldSelect", true},
+                                                          {"boosterScreen", "gameSelect", true}})
+        for (const std::string os : {"Linux", "Windows"}) {
+            Player player{veteran(), {.os = os}};
+            EXPECT_EQ(player.selectGame("speedCalculation").goTo(screen).pressBack().screenId(),
+                      isAndroidOnly && os != "Linux" ? screen : previous)
+                << screen << " on " << os;
+        }
+}
+
 TEST(Unlocking, CostsAThousandCoinsInOneSaveAndSurvivesARestart) {
     Player player{{.coins = 1000, .language = "en"}};
     player.goTo("fieldSelect").tap("calculation_en").wait(0.5s).tap("Coin Quiz").tap("O.K").wait(0.5s);
@@ -130,6 +145,16 @@ TEST(Lottery, OpensAgainTwentyFourWholeHoursAfterAWin) {
     for (const auto& [step, isOpen] : {std::pair{-60, false}, {24 * 60 + 59, false}, {1, true}}) {
         player.device.system.startDate += step * Date{60'000};
         EXPECT_EQ(openBoosters(player).tap("Booster Lottery").sees("STOP"), isOpen) << step;
+    }
+}
+
+TEST(Lottery, TheBackButtonNeitherLosesASettlingDrawNorBuysAnother) {
+    for (const Seconds settled : {2s, 4s}) {
+        Player player;
+        openBoosters(player).tap("Booster Lottery").wait(1s).tap("STOP").wait(settled).pressBack();
+        const UserData saved = player.saved();
+        EXPECT_EQ(saved.boosterTime + saved.boosterCombo + saved.boosterScore, 1);
+        EXPECT_FALSE(openBoosters(player).tap("Booster Lottery").sees("STOP"));
     }
 }
 

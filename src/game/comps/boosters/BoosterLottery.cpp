@@ -73,18 +73,28 @@ void BoosterLottery::stop() {
     Main::sfxManager.stopSound("fortuneWheel1");
     Main::sfxManager.playSound("fortuneWheel2");
     const int degrees = drawRestAngle(rng());
-    tween(*wheel, 3s)
-        .to(&Node::rotation, toRadians(static_cast<float>(degrees)))
-        .ease(expoOut)
-        .then([this, degrees] { award(segmentAt(degrees)); });
+    unpaidSegment = segmentAt(degrees);
+    tween(*wheel, 3s).to(&Node::rotation, toRadians(static_cast<float>(degrees))).ease(expoOut).then([this] {
+        payPrize();
+        showPrize();
+    });
 }
 
-void BoosterLottery::award(int segment) {
-    earnedBooster = PRIZES[segment % PRIZES.size()];
+void BoosterLottery::onRemovedFromStage() {
+    // The back button can take the screen away from a settling wheel. That must not buy a second draw.
+    if (unpaidSegment)
+        payPrize();
+}
+
+void BoosterLottery::payPrize() {
+    earnedBooster = PRIZES[unpaidSegment.value() % PRIZES.size()];
+    unpaidSegment.reset();
     ++Zentavio::userData.stockOf(earnedBooster);
     Zentavio::userData.boosterWinDate = now();
     Config::so->flush();
+}
 
+void BoosterLottery::showPrize() {
     darkDisc->visible = true;
     auto& prize = add<BoosterPrize>(earnedBooster);
     addBurst(*this, {});

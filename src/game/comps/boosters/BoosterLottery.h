@@ -5,6 +5,7 @@
 #include "game/Namespace.h"
 
 #include <array>
+#include <optional>
 
 namespace zentavio {
 
@@ -29,10 +30,13 @@ public:
     Signal<> complete;
 
 private:
-    void award(int segment);
+    void onRemovedFromStage() override;
+    void payPrize();
+    void showPrize();
 
     Container* wheel;
     Node* darkDisc;
+    std::optional<int> unpaidSegment; // while the wheel settles
     Scope spinning{*this};
 };
 
