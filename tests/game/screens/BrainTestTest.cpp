@@ -53,6 +53,17 @@ TEST(BrainTest, RunsToItsChartAndThreeLinesAndASecondShowsTheFirstInGrey) {
     EXPECT_THAT(polygonColors(), ElementsAre(0xFF00FF, 0x808080));
 }
 
+TEST(BrainTest, LeftFromThePausePanelItGoesOnAtTheSameField) {
+    Player player;
+    player.goTo("testMain").tap("btnStart").wait(0.5s).tap("calculation_en").waitForPlay();
+    player.game().gameTimer->crtTime = 1;
+    player.waitUntil([&] { return player.screenId() != "miniGame"; });
+    ASSERT_EQ(player.tap("logic_en").waitForPlay().tap("pause").tap("goHome").screenId(), "main");
+    player.tap("test_en").wait(0.5s).tap("btnStart").wait(0.5s);
+    EXPECT_EQ(Config::sltField, "logic");
+    EXPECT_EQ(std::ranges::count(picturesIn(), "checked"), 1);
+}
+
 TEST(BrainTest, TheIntroCountsWholeDaysButNoneInTheFuture) {
     constexpr Date DAY = 86'400'000;
     const std::string usual = "Check your brain development status periodically.";

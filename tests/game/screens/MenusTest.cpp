@@ -106,6 +106,14 @@ TEST(MainMenu, AReviewPaysOnceAfterFifteenSecondsAndSurvivesQuittingAtTheThanks)
     EXPECT_THAT(player.goTo("freeCoins").tap("rateApp_").device.sharing.links, IsEmpty());
 }
 
+TEST(MainMenu, AReviewIsAskedForOnIosButNeverOnAPc) {
+    for (const auto& [os, isAsked] : {std::pair{"iPhone OS", true}, {"Windows", false}}) {
+        Player player{{.language = "en"}, {.os = os}};
+        player.device.rating.conditionsAreMet = true;
+        EXPECT_EQ(player.goTo("main").sees("Rate now"), isAsked) << os;
+    }
+}
+
 TEST(Settings, ApplyAtOnceAndAreSavedAtClosing) {
     Player player;
     player.device.screen.pixels = {1000, 1136};
