@@ -39,11 +39,12 @@ Paths::Move Paths::enter(Cell cell) {
         paths[crossed].erase(std::ranges::find(paths[crossed], cell), paths[crossed].end());
 
     const int figure = figureAt(cell);
-    const Move move{.isWrong = crossed != NONE, .joins = figure == drawing && crossed != drawing};
-    const bool isBlocked = figure != NONE && figure != drawing;
-    if (!isBlocked)
+    const Move move{.isWrong = crossed != NONE,
+                    .joins = figure == drawing && crossed != drawing,
+                    .isBlocked = figure != NONE && figure != drawing};
+    if (!move.isBlocked)
         paths[drawing].push_back(cell);
-    if (isBlocked || move.joins)
+    if (move.isBlocked || move.joins)
         lift();
     return move;
 }

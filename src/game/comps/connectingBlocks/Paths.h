@@ -30,6 +30,7 @@ public:
     struct Move {
         bool isWrong = false; // the cell carried a path already
         bool joins = false;
+        bool isBlocked = false; // by another pair's figure
     };
 
     explicit Paths(Puzzle puzzle = {}) : pairs(std::move(puzzle)), paths(pairs.size()) {}

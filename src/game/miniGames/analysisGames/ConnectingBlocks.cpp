@@ -77,7 +77,7 @@ void ConnectingBlocks::begin(Cell cell) {
 void ConnectingBlocks::enter(Cell cell) {
     const int pair = paths.drawn();
     const Paths::Move move = paths.enter(cell);
-    if (paths.drawn() != pair && paths.figureAt(cell) != Paths::NONE)
+    if (move.joins || move.isBlocked)
         circle->visible = false;
     if (move.isWrong)
         countWrongMove();
