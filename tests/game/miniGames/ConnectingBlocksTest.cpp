@@ -1,6 +1,7 @@
 #include "game/comps/common/GameResult.h"
 #include "game/gameDatas/ConnectingBlocksLevelData.h"
 #include "support/Bot.h"
+#include "support/ConnectingBoard.h"
 #include "support/PathSolver.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +81,51 @@ TEST(ConnectingBlocks, EachPairScoresTheLastCountsTwiceAndAWrongMoveShowsNoMark)
     EXPECT_THAT(textsIn(find<GameResult>()),
                 testing::Contains(testing::StartsWith("- Right Answers : " + std::to_string(pairs + 1) +
                                                       "\n- Wrong Answers : 1")));
+}
+
+class ConnectingBlocksRound : public testing::Test {
+protected:
+    ConnectingBlocksRound() {
+        player.startGame("connectingBlocks");
+        solution = PathSolver::solve(readConnectingBoard()).at(0);
+    }
+
+    void draw(const Path& path) {
+        player.press(centreOf(path.front()));
+        for (const Cell cell : path)
+            player.moveTo(centreOf(cell));
+        player.release();
+    }
+
+    Player player;
+    PathSolver::Solution solution;
+};
+
+TEST_F(ConnectingBlocksRound, APairJoinedAgainScoresAgain) {
+    draw(solution[0]);
+    draw(solution[0]);
+    EXPECT_EQ(player.game().scoreBoard->score, 50 + 100);
+}
+
+TEST_F(ConnectingBlocksRound, TheCircleStaysAfterAJumpAndHidesAtAJoin) {
+    const Path& path = solution[0];
+    player.press(centreOf(path.front()));
+    player.moveTo(centreOf(path.back()));
+    EXPECT_TRUE(findLabelled("circle"));
+    player.release();
+    player.press(centreOf(path.front()));
+    for (const Cell cell : path)
+        player.moveTo(centreOf(cell));
+    EXPECT_FALSE(findLabelled("circle"));
+}
+
+TEST_F(ConnectingBlocksRound, APauseJustAfterTheLastPairLosesNoVerdict) {
+    for (const Path& path : solution)
+        draw(path);
+    const int combo = player.game().comboCnt;
+    player.game().pauseGame();
+    player.wait(2s).tap(GameEvent::RESUME_GAME).wait(1s);
+    EXPECT_EQ(std::pair(player.game().comboCnt, MiniGameBase::isValidating), std::pair(combo + 1, false));
 }
 
 } // namespace

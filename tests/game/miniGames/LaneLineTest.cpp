@@ -70,5 +70,26 @@ TEST(LaneLine, MoreTilesAreCoveredAndThenTheBoardTurns) {
     EXPECT_EQ(std::pair(player.game().comboCnt, findAll<LaneLineQmark>().size()), std::pair(0, 2UL));
 }
 
+TEST(LaneLine, TheSpinKeepsItsWayUntilTheTopLevelAndThenChangesByPuzzle) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("laneLine"));
+    bot->thinkingTime = 0.1s;
+    const auto waysOver = [&](int puzzles) {
+        std::set<bool> ways;
+        for (int i = 0; i < puzzles; ++i) {
+            player.game().gameTimer->crtTime = 60;
+            bot->answerRight();
+            player.wait(0.4s);
+            const float before = find<LaneLineBlockContainer>()->rotation;
+            player.step();
+            ways.insert(find<LaneLineBlockContainer>()->rotation > before);
+        }
+        return ways.size();
+    };
+    bot->answerRight(14);
+    EXPECT_EQ(waysOver(10), 1U);
+    EXPECT_EQ(waysOver(12), 2U);
+}
+
 } // namespace
 } // namespace support
