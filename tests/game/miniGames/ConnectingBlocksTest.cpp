@@ -128,5 +128,13 @@ TEST_F(ConnectingBlocksRound, APauseJustAfterTheLastPairLosesNoVerdict) {
     EXPECT_EQ(std::pair(player.game().comboCnt, MiniGameBase::isValidating), std::pair(combo + 1, false));
 }
 
+TEST_F(ConnectingBlocksRound, TheLastPairsVerdictDoesNotReachTheNextGame) {
+    for (const Path& path : solution)
+        draw(path);
+    player.game().pauseGame();
+    player.wait(0.1s).tap(GameEvent::RESTART_GAME).wait(1s);
+    EXPECT_EQ(std::pair(player.game().comboCnt, MiniGameBase::isValidating), std::pair(0, true));
+}
+
 } // namespace
 } // namespace support
