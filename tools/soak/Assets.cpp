@@ -52,8 +52,9 @@ private:
 
 bool mayUse(const GameEntry& game, const fs::path& file) {
     const std::string name = file.stem();
-    return name.starts_with(game.id) || game.id == "speedCalculation" ||
-           file.parent_path().filename() == "common" || std::ranges::count(game.extraSounds, name) > 0;
+    const fs::path folder = file.parent_path().filename();
+    const bool isShared = folder != "assets" && folder != "extSounds";
+    return isShared || name.starts_with(game.id) || std::ranges::count(game.extraSounds, name) > 0;
 }
 
 /// Returns the app's warnings.
