@@ -75,7 +75,9 @@ public:
 
 protected:
     virtual void paint(DrawList& list, const DrawState& state) const = 0;
-    virtual Node* hitTestLocal(Point local) { return localBounds().contains(local) ? this : nullptr; }
+    virtual Node* hitTestLocal(Point local) { return hitAsWhole(local); }
+    /// By its bounds alone, for a container whose children are only its look.
+    Node* hitAsWhole(Point local) { return localBounds().contains(local) ? this : nullptr; }
     /// Both reach a container before its children.
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}

@@ -22,7 +22,7 @@ public:
 protected:
     virtual void refresh() {}
     virtual void trigger() { triggered.send(); }
-    Node* hitTestLocal(Point local) override { return localBounds().contains(local) ? this : nullptr; }
+    Node* hitTestLocal(Point local) override { return hitAsWhole(local); }
     void onAddedToStage() override { refresh(); }
 
 private:

@@ -31,7 +31,7 @@ public:
 
 private:
     /// Even when it stands on edge, a card is touched anywhere on its place.
-    Node* hitTestLocal(Point local) override { return localBounds().contains(local) ? this : nullptr; }
+    Node* hitTestLocal(Point local) override { return hitAsWhole(local); }
     void redraw();
 
     Texture sheet;

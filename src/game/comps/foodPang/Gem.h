@@ -32,9 +32,7 @@ public:
     bool hasBonusItem = false; // an item that has not fired
 
 private:
-    Node* hitTestLocal(Point local) override {
-        return localBounds().contains(local) ? this : nullptr;
-    } // the hint overhangs
+    Node* hitTestLocal(Point local) override { return hitAsWhole(local); } // the hint overhangs
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     void onSwipe(Point offset);
