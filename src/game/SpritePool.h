@@ -35,7 +35,8 @@ public:
     /// Also takes the piece out of its container.
     void returnSprite(Sprite& sprite) {
         sprite.removeFromParent();
-        putBack(sprite);
+        if (std::ranges::find(free, &sprite) == free.end())
+            free.push_back(&sprite);
     }
 
     /// Adds a piece to `parent`, which must be on the stage. The piece comes back by itself when it leaves
@@ -52,11 +53,6 @@ public:
     int freeCount() const { return static_cast<int>(free.size()); }
 
 private:
-    void putBack(Sprite& sprite) {
-        if (std::ranges::find(free, &sprite) == free.end())
-            free.push_back(&sprite);
-    }
-
     std::vector<std::unique_ptr<Sprite>> all;
     std::vector<Sprite*> free;
 };
