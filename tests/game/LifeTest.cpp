@@ -1,5 +1,5 @@
 #include "game/Config.h"
-#include "game/comps/menus/LevelUpPanel.h"
+#include "game/comps/common/menus/LevelUpPanel.h"
 #include "support/Bot.h"
 
 #include <gtest/gtest.h>

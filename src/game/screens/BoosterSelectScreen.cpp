@@ -1,7 +1,7 @@
 #include "game/screens/BoosterSelectScreen.h"
 
-#include "game/comps/boosters/BoosterPannel.h"
-#include "game/comps/menus/TitleBanner.h"
+#include "game/comps/common/boosters/BoosterPannel.h"
+#include "game/comps/common/menus/TitleBanner.h"
 #include "game/controls/MenuButtons.h"
 #include "game/miniGames/MiniGameBase.h"
 

@@ -3,8 +3,8 @@
 #include "game/Language.h"
 #include "game/comps/common/Frames.h"
 #include "game/comps/common/MenuClips.h"
-#include "game/comps/menus/FieldRing.h"
-#include "game/comps/menus/SpeechBubble.h"
+#include "game/comps/common/menus/FieldRing.h"
+#include "game/comps/common/menus/SpeechBubble.h"
 
 namespace zentavio {
 namespace {

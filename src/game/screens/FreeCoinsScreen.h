@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/ui/Button.h"
-#include "game/comps/menus/ReturnReward.h"
+#include "game/comps/common/menus/ReturnReward.h"
 #include "game/screens/MenuScreen.h"
 
 namespace zentavio {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/comps/menus/GameListItemRenderer.h"
-#include "game/comps/menus/InstructionFrame.h"
+#include "game/comps/common/menus/GameListItemRenderer.h"
+#include "game/comps/common/menus/InstructionFrame.h"
 #include "game/screens/MenuScreen.h"
 
 namespace zentavio {

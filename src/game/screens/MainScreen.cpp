@@ -4,8 +4,8 @@
 #include "game/Language.h"
 #include "game/Main.h"
 #include "game/comps/common/MessagePanel.h"
-#include "game/comps/menus/LevelUpPanel.h"
-#include "game/comps/settings/SettingsPanel.h"
+#include "game/comps/common/menus/LevelUpPanel.h"
+#include "game/comps/common/settings/SettingsPanel.h"
 #include "game/utils/AnimEffects.h"
 
 namespace zentavio {

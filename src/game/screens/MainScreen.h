@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/comps/menus/ReturnReward.h"
-#include "game/comps/menus/UserInfoBar.h"
+#include "game/comps/common/menus/ReturnReward.h"
+#include "game/comps/common/menus/UserInfoBar.h"
 #include "game/controls/MenuButtons.h"
 #include "game/screens/MenuScreen.h"
 

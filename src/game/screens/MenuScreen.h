@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/ScreenNavigator.h"
-#include "game/comps/menus/TopArea.h"
+#include "game/comps/common/menus/TopArea.h"
 
 namespace zentavio {
 

@@ -4,8 +4,8 @@
 #include "game/Main.h"
 #include "game/Zentavio.h"
 #include "game/comps/common/MenuClips.h"
-#include "game/comps/menus/FieldRing.h"
-#include "game/comps/menus/InstructionFrame.h"
+#include "game/comps/common/menus/FieldRing.h"
+#include "game/comps/common/menus/InstructionFrame.h"
 
 namespace zentavio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/comps/menus/FieldRing.h"
-#include "game/comps/menus/SpeechBubble.h"
+#include "game/comps/common/menus/FieldRing.h"
+#include "game/comps/common/menus/SpeechBubble.h"
 #include "game/gameDatas/TestAnalyzer.h"
 #include "game/screens/MenuScreen.h"
 

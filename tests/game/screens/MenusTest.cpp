@@ -1,7 +1,7 @@
 #include "engine/Runtime.h"
 #include "game/Config.h"
 #include "game/comps/common/MessagePanel.h"
-#include "game/comps/menus/LevelUpPanel.h"
+#include "game/comps/common/menus/LevelUpPanel.h"
 #include "support/Player.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "game/Config.h"
-#include "game/comps/boosters/BoosterItemToggleBase.h"
-#include "game/comps/boosters/BoosterLottery.h"
 #include "game/comps/common/NoticeBase.h"
+#include "game/comps/common/boosters/BoosterItemToggleBase.h"
+#include "game/comps/common/boosters/BoosterLottery.h"
 #include "support/Player.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
-#include "game/comps/boosters/BoosterPannel.h"
+#include "game/comps/common/boosters/BoosterPannel.h"
 
 #include "game/Config.h"
 #include "game/Language.h"
 #include "game/Main.h"
 #include "game/Pictures.h"
-#include "game/comps/boosters/BoosterLotteryPanel.h"
-#include "game/comps/boosters/BoosterPurchasePanel.h"
+#include "game/comps/common/boosters/BoosterLotteryPanel.h"
+#include "game/comps/common/boosters/BoosterPurchasePanel.h"
 
 namespace zentavio {
 

@@ -1,10 +1,10 @@
-#include "game/comps/settings/SettingRows.h"
+#include "game/comps/common/settings/SettingRows.h"
 
 #include "game/Config.h"
 #include "game/Language.h"
 #include "game/Main.h"
 #include "game/comps/common/Frames.h"
-#include "game/comps/settings/SettingsPanel.h"
+#include "game/comps/common/settings/SettingsPanel.h"
 #include "game/controls/IconToggles.h"
 #include "game/controls/MultilanguageBrownButton.h"
 

@@ -1,4 +1,4 @@
-#include "game/comps/menus/InstructionFrame.h"
+#include "game/comps/common/menus/InstructionFrame.h"
 
 #include "game/Config.h"
 #include "game/comps/common/MenuClips.h"

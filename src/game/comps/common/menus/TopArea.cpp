@@ -1,4 +1,4 @@
-#include "game/comps/menus/TopArea.h"
+#include "game/comps/common/menus/TopArea.h"
 
 #include "engine/ui/ScreenNavigator.h"
 #include "game/Config.h"

@@ -1,4 +1,4 @@
-#include "game/comps/menus/ReturnReward.h"
+#include "game/comps/common/menus/ReturnReward.h"
 
 #include "engine/core/Clocks.h"
 #include "game/Zentavio.h"

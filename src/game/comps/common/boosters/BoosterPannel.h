@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/comps/boosters/BoosterItemToggleBase.h"
-#include "game/comps/menus/TopArea.h"
+#include "game/comps/common/boosters/BoosterItemToggleBase.h"
+#include "game/comps/common/menus/TopArea.h"
 #include "game/models/BoosterVO.h"
 
 namespace zentavio {

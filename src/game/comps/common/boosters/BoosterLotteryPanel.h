@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/comps/boosters/BoosterLottery.h"
+#include "game/comps/common/boosters/BoosterLottery.h"
 #include "game/controls/MultiLanguagePinkButton.h"
 
 namespace zentavio {

@@ -1,4 +1,4 @@
-#include "game/comps/boosters/BoosterLotteryPanel.h"
+#include "game/comps/common/boosters/BoosterLotteryPanel.h"
 
 #include "engine/core/Clocks.h"
 #include "game/Config.h"

@@ -1,4 +1,4 @@
-#include "game/comps/boosters/BoosterLottery.h"
+#include "game/comps/common/boosters/BoosterLottery.h"
 
 #include "engine/Services.h"
 #include "engine/core/Clocks.h"

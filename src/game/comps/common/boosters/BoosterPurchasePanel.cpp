@@ -1,4 +1,4 @@
-#include "game/comps/boosters/BoosterPurchasePanel.h"
+#include "game/comps/common/boosters/BoosterPurchasePanel.h"
 
 #include "engine/text/TextField.h"
 #include "game/Config.h"

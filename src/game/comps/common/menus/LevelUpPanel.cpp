@@ -1,4 +1,4 @@
-#include "game/comps/menus/LevelUpPanel.h"
+#include "game/comps/common/menus/LevelUpPanel.h"
 
 #include "engine/text/TextField.h"
 #include "game/Config.h"

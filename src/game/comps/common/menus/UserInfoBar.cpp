@@ -1,4 +1,4 @@
-#include "game/comps/menus/UserInfoBar.h"
+#include "game/comps/common/menus/UserInfoBar.h"
 
 #include "engine/display/Image.h"
 #include "game/Config.h"

@@ -1,4 +1,4 @@
-#include "game/comps/menus/SpeechBubble.h"
+#include "game/comps/common/menus/SpeechBubble.h"
 
 #include "engine/display/Image.h"
 #include "game/Config.h"

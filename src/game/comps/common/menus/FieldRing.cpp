@@ -1,4 +1,4 @@
-#include "game/comps/menus/FieldRing.h"
+#include "game/comps/common/menus/FieldRing.h"
 
 namespace zentavio {
 

@@ -1,4 +1,4 @@
-#include "game/comps/boosters/BoosterItemToggleBase.h"
+#include "game/comps/common/boosters/BoosterItemToggleBase.h"
 
 #include "engine/display/Image.h"
 #include "game/Config.h"

@@ -1,4 +1,4 @@
-#include "game/comps/menus/TitleBanner.h"
+#include "game/comps/common/menus/TitleBanner.h"
 
 #include "engine/core/Utf8.h"
 #include "engine/display/Image.h"

@@ -1,4 +1,4 @@
-#include "game/comps/menus/GameListItemRenderer.h"
+#include "game/comps/common/menus/GameListItemRenderer.h"
 
 #include "engine/text/TextField.h"
 #include "game/Config.h"

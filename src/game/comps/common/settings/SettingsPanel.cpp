@@ -1,7 +1,7 @@
-#include "game/comps/settings/SettingsPanel.h"
+#include "game/comps/common/settings/SettingsPanel.h"
 
 #include "game/Config.h"
-#include "game/comps/settings/SettingRows.h"
+#include "game/comps/common/settings/SettingRows.h"
 #include "game/controls/PictureButtons.h"
 #include "game/utils/AnimEffects.h"
 
