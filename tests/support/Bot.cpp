@@ -34,6 +34,24 @@ void Bot::playRound() {
     player.waitUntil([this] { return !game || find<GameResult>(); });
 }
 
+void Bot::playUntil(const std::function<bool()>& isDone) {
+    struct Interruption {};
+    player.onFrame = [&] {
+        if (isRoundOver() || isDone())
+            throw Interruption{};
+    };
+    thinkingTime = 0.1s;
+    try {
+        for (;;) {
+            answerRight(2);
+            answerWrong();
+            player.step();
+        }
+    } catch (const Interruption&) {
+        player.onFrame = {};
+    }
+}
+
 bool Bot::waitUntil(const std::function<bool()>& condition) {
     player.waitUntil([&] { return isRoundOver() || condition(); });
     return !isRoundOver();

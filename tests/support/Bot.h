@@ -18,6 +18,9 @@ public:
     void answerWrong(int questions = 1) { answer(false, questions); }
     /// Answers right until time is up, and waits for the result panel or the next screen.
     void playRound();
+    /// Plays fast, with a mistake now and then, and is cut off wherever it is in the first frame after which
+    /// `isDone` holds or the round is over.
+    void playUntil(const std::function<bool()>& isDone);
     /// Time is up, or the game is gone.
     bool isRoundOver() const { return !game || game->gameTimer->crtTime == 0; }
 

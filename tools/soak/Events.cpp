@@ -1,7 +1,9 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "game/Config.h"
+#include "game/comps/common/PausePanel.h"
 #include "game/miniGames/GameRegistry.h"
+#include "soak/Referee.h"
 #include "soak/Soak.h"
 
 #include <cstdio>
@@ -40,22 +42,29 @@ private:
     Point anywhere() { return {random.real(0, Config::appWidth), random.real(0, Config::appHeight)}; }
     std::vector<Button*> reachableButtons() const;
 
-    void tapButton();
+    /// As a rule on a button, if there is one.
+    Point aim();
+    void tapButton() { player.tap(aim()); }
     void tap() { player.tap(anywhere()); }
     void doubleTap();
+    void longPress() { hold(aim(), random.integer(3, STEPS_PER_SECOND)); }
+    void doubleClick();
+    void hold(Point place, int frames) { player.press(place).step(frames).release(); }
     void drag();
     void twoFingers();
     void wait() { player.step(random.integer(1, 40)); }
-    void back() { player.pressBack(); }
-    void leave() { player.leaveFor(random.integer(0, 60) == 0 ? 11min : 1s * random.integer(0, 40)); }
+    void back();
+    void leave();
     void leaveInMidTouch() { player.press(anywhere()).leaveFor(1s).release(); }
     void changeServices();
     void setClock() { player.device.system.startDate += random.integer(-48, 48) * Date{3'600'000}; }
     void resize();
     void hurry();
+    void pause();
 
     Random random;
     Player player;
+    Referee referee{player};
 };
 
 std::vector<Button*> Monkey::reachableButtons() const {
@@ -66,20 +75,26 @@ std::vector<Button*> Monkey::reachableButtons() const {
     return buttons;
 }
 
-void Monkey::tapButton() {
+Point Monkey::aim() {
     const std::vector<Button*> buttons = reachableButtons();
     // In a game the pause button is often the only one, and the board deserves more attention than that.
     const bool isPlaying = player.screenId() == "miniGame" && popUps().childList().empty();
     if (buttons.empty() || (isPlaying && random.integer(0, 15) > 0))
-        tap();
-    else
-        player.tap(*random.pick(buttons));
+        return anywhere();
+    return Player::centerOf(*random.pick(buttons));
 }
 
 void Monkey::doubleTap() {
-    const std::vector<Button*> buttons = reachableButtons();
-    const Point place = buttons.size() < 2 ? anywhere() : Player::centerOf(*random.pick(buttons));
+    const Point place = aim();
     player.tap(place).tap(place);
+}
+
+/// At a human pace. The second click may stray to another button.
+void Monkey::doubleClick() {
+    const Point place = aim();
+    hold(place, random.integer(2, 8));
+    player.step(random.integer(4, 24));
+    hold(random.coinFlip() ? place : aim(), random.integer(2, 12));
 }
 
 void Monkey::drag() {
@@ -102,7 +117,18 @@ void Monkey::twoFingers() {
     player.app.value().onPointer({Up, 1, second.x, second.y});
 }
 
+void Monkey::back() {
+    referee.excuse();
+    player.pressBack();
+}
+
+void Monkey::leave() {
+    referee.excuse();
+    player.leaveFor(random.integer(0, 60) == 0 ? 11min : 1s * random.integer(0, 40));
+}
+
 void Monkey::changeServices() {
+    referee.excuse();
     TestDevice& device = player.device;
     device.system.isOnline = random.integer(0, 9) > 0;
     device.store.isReadOnly = random.integer(0, 9) == 0;
@@ -124,20 +150,24 @@ void Monkey::hurry() {
         game->gameTimer->crtTime = std::min(game->gameTimer->crtTime, random.integer(1, 12));
 }
 
+void Monkey::pause() {
+    if (!find<MiniGameBase>() || !popUps().childList().empty())
+        return;
+    pileUpPauses(player, random);
+    if (find<PausePanel>() && random.coinFlip())
+        requireRoundToEnd(player);
+}
+
 void Monkey::act() {
-    static constexpr std::array ACTIONS{Action{300, &Monkey::tapButton},
-                                        Action{150, &Monkey::tap},
-                                        Action{50, &Monkey::doubleTap},
-                                        Action{200, &Monkey::drag},
-                                        Action{30, &Monkey::twoFingers},
-                                        Action{230, &Monkey::wait},
-                                        Action{6, &Monkey::back},
-                                        Action{3, &Monkey::leave},
-                                        Action{1, &Monkey::leaveInMidTouch},
-                                        Action{6, &Monkey::changeServices},
-                                        Action{2, &Monkey::setClock},
-                                        Action{2, &Monkey::resize},
-                                        Action{20, &Monkey::hurry}};
+    static constexpr std::array ACTIONS{
+        Action{250, &Monkey::tapButton},    Action{130, &Monkey::tap},
+        Action{30, &Monkey::doubleTap},     Action{40, &Monkey::longPress},
+        Action{45, &Monkey::doubleClick},   Action{5, &Monkey::pause},
+        Action{200, &Monkey::drag},         Action{30, &Monkey::twoFingers},
+        Action{230, &Monkey::wait},         Action{6, &Monkey::back},
+        Action{3, &Monkey::leave},          Action{1, &Monkey::leaveInMidTouch},
+        Action{6, &Monkey::changeServices}, Action{2, &Monkey::setClock},
+        Action{2, &Monkey::resize},         Action{20, &Monkey::hurry}};
     int draw = random.integer(0, 999); // the weights add up to a thousand
     for (const Action& action : ACTIONS) {
         draw -= action.weight;

@@ -13,25 +13,8 @@ protected:
     Player player;
 };
 
-struct Interruption {};
-
-/// Lets the bot play for so many frames, and cuts it off wherever it is.
 void playFor(Player& player, int frames) {
-    player.onFrame = [&frames] {
-        if (--frames <= 0)
-            throw Interruption{};
-    };
-    try {
-        const auto bot = Bot::forCurrentGame(player);
-        bot->thinkingTime = 0.1s;
-        for (;;) {
-            bot->answerRight(2);
-            bot->answerWrong();
-            player.step();
-        }
-    } catch (const Interruption&) {
-        player.onFrame = {};
-    }
+    Bot::forCurrentGame(player)->playUntil([&frames] { return --frames <= 0; });
 }
 
 TEST_P(EveryGame, AWholeRoundEndsInASavedBest) {
