@@ -65,6 +65,8 @@ void loadUserData() {
 void loadFonts(FontLibrary& fonts) {
     fonts.addOutlineFont("Basic", "/assets/fonts/Basic.ttf");
     fonts.addOutlineFont("Doris", "/assets/fonts/Doris.ttf");
+    fonts.addDeviceFont("Arial");
+    fonts.addDeviceFont("Verdana");
 }
 
 } // namespace

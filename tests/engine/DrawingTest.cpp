@@ -76,6 +76,13 @@ TEST_F(Drawing, CharactersThatTheDisplayFaceDrawsBlankComeFromTheTextFace) {
     EXPECT_EQ(outside.system.warnings.size(), 1U);
 }
 
+TEST_F(Drawing, AMisspeltFontIsNamedOnceAndDrawnInTheTextFace) {
+    for (const char* text : {"a", "b"})
+        root.add<TextField>(Size{400, 50}, text, TextStyle{.font = "Dorris"});
+    EXPECT_EQ(draw().at(0).vertices.size(), 2U * 4);
+    EXPECT_THAT(outside.system.warnings, ElementsAre(testing::HasSubstr("Dorris")));
+}
+
 TEST_F(Drawing, AStoreNamesWhatItCannotLoadAndStillFinishes) {
     AssetStore store;
     store.enqueueFolder("assets/common");

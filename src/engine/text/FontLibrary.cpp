@@ -6,24 +6,26 @@
 namespace engine {
 
 void FontLibrary::addOutlineFont(const std::string& name, const std::string& path) {
-    auto font = std::make_unique<OutlineFont>(device().files.read(path).value_or(""), cache, find(textFace));
+    auto font = std::make_unique<OutlineFont>(device().files.read(path).value_or(""), cache, textFace.get());
     if (font->isUsable())
         add(name, std::move(font));
     else
         warn("cannot load " + path);
 }
 
-void FontLibrary::add(const std::string& name, std::unique_ptr<Font> font) {
-    if (fonts.empty())
-        textFace = name;
+void FontLibrary::add(const std::string& name, std::shared_ptr<Font> font) {
+    if (!textFace)
+        textFace = font;
     fonts.try_emplace(name, std::move(font));
 }
 
-Font* FontLibrary::find(const std::string& name) const {
-    for (const std::string& family : {name, textFace})
-        if (const auto found = fonts.find(family); found != fonts.end())
-            return found->second.get();
-    return nullptr;
+Font* FontLibrary::find(const std::string& name) {
+    if (name.empty())
+        return textFace.get();
+    const auto [entry, isUnknown] = fonts.try_emplace(name, textFace);
+    if (isUnknown)
+        warn("there is no font \"" + name + "\"");
+    return entry->second.get();
 }
 
 } // namespace engine
