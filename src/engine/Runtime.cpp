@@ -31,6 +31,10 @@ void cancelTouch() {
     current->touches.cancel();
 }
 
+bool isTouched(const Node& node) {
+    return current->touches.isOn(node);
+}
+
 Runtime::Runtime(platform::Device& device, Size stageSize)
     : device(device),
       stageSize(stageSize),

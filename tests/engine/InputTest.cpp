@@ -48,6 +48,17 @@ TEST_F(Input, AButtonTriggersOnlyForATouchThatEndsOnIt) {
     EXPECT_TRUE(button.isDown());
 }
 
+TEST_F(Input, ABorrowedNodeThatComesBackHearsNoMoreOfItsTouch) {
+    Button pooled{Size{100, 100}};
+    pooled.triggered.connect(root, say("tap"));
+    root.addChild(pooled);
+    point(Phase::Down, {50, 50});
+    pooled.removeFromParent();
+    root.addChild(pooled);
+    point(Phase::Up, {50, 50});
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Input, SwipesGoByTheirDominantAxis) {
     SwipeRecognizer swipes{addBox(root)};
     std::optional<Point> swiped;

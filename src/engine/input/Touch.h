@@ -10,7 +10,7 @@ enum class TouchPhase {
     Began,
     Moved,
     Ended,
-    Cancelled, // the app went to the background, or a dialog opened: no tap is meant
+    Cancelled, // the app went to the background, or a modal or a new question came: no tap is meant
 };
 
 /// There is one touch at a time: a second finger ends the first one's touch and takes over.

@@ -1,6 +1,7 @@
 #include "engine/ui/PopUpManager.h"
 
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void PopUpManager::center(Node& popUp) {
 }
 
 void PopUpManager::layUnder(Node& popUp, std::unique_ptr<Node> overlay) {
+    cancelTouch();
     Node& added = adopt(std::move(overlay));
     popUp.removedFromStage.connect(added, [&added] { added.removeFromParent(); });
 }

@@ -7,7 +7,8 @@ namespace engine {
 /// The layer above the screens. A pop-up closes by `removeFromParent`, or with the screen under it.
 class PopUpManager : public Container {
 public:
-    /// With an overlay, which goes under the pop-up and closes with it, the pop-up is modal.
+    /// With an overlay, which goes under the pop-up and closes with it, the pop-up is modal, and ends the
+    /// touch under way.
     template <class T>
     T& addPopUp(std::unique_ptr<T> popUp, std::unique_ptr<Node> overlay = nullptr) {
         if (overlay)

@@ -21,12 +21,11 @@ class SquareToggleButton : public ToggleButton {
 public:
     SquareToggleButton() : ToggleButton(Size{}) {}
 
-    /// Unselects it, and forgets a finger that is still on it.
+    /// Unselected, at this size.
     void reset(Size area) {
         size = area;
-        setEnabled(false);
         setSelected(false);
-        setEnabled(true);
+        refresh();
     }
 
 private:

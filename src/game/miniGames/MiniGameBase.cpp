@@ -11,6 +11,8 @@
 #include "game/screens/TestInstructionScreen.h"
 #include "game/utils/Leaderboards.h"
 
+#include <utility>
+
 namespace zentavio {
 namespace {
 
@@ -118,7 +120,7 @@ void MiniGameBase::onSignal(std::string_view message) {
     else if (message == GameEvent::WRONG_ANSWER)
         wrongAnswerHandler();
     else if (message == GameEvent::MARKER_TWEEN_COMPLETE)
-        makeNextQuiz();
+        askNext();
     else if (message == GameEvent::TIME_OVER)
         timeOverHandler();
 }
@@ -131,6 +133,16 @@ void MiniGameBase::startGameHandler() {
     gameTimer->start();
 }
 
+void MiniGameBase::askNext() {
+    isQuestionNew = true;
+    makeNextQuiz();
+}
+
+void MiniGameBase::endEarlierPress() const {
+    if (!isPlayedBySliding && !isTouched(*btnPause))
+        cancelTouch();
+}
+
 void MiniGameBase::startLoop() {
     if (!looping.isAlive())
         looping = everyFrame(*this, [this] { loop(); });
@@ -140,13 +152,15 @@ void MiniGameBase::pauseGame() {
     if (readyGoSP->visible || gameResultPanel)
         return;
     if (!pausePanel) {
-        wasOpenAtPause = !isValidating;
         auto& panel = Main::showModal<PausePanel>();
         PopUpManager::center(panel);
         panel.signal.connect(*this, [this](std::string_view answer) { pausePanelSingnalHandler(answer); });
         pausePanel = panel;
     }
-    isValidating = true;
+    // The game's own timers run on behind the panel, so a second pause can find open what the first found
+    // locked.
+    if (!std::exchange(isValidating, true))
+        opensAtResume = true;
     stopLoop();
     gameTimer->pause();
     Main::sfxManager.muteAll();
@@ -163,7 +177,7 @@ void MiniGameBase::pausePanelSingnalHandler(std::string_view answer) {
 }
 
 void MiniGameBase::resumeGame() {
-    if (wasOpenAtPause)
+    if (std::exchange(opensAtResume, false))
         isValidating = false;
     startLoop();
     gameTimer->resume();

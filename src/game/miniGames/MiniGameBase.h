@@ -103,6 +103,9 @@ protected:
     /// The base has called time: no answer counts any more.
     bool isTimeOver() const { return timeIsOver; }
 
+    /// A press that began before a question stood does not answer it. A game that judges a finger wherever it
+    /// slides, and not where it came down, lets the finger go on.
+    bool isPlayedBySliding = false;
     int levelUpTic = 5; // right answers to a level
     int level = 1;
     int rightAnswers = 0, wrongAnswers = 0;
@@ -118,6 +121,8 @@ private:
     void onAddedToStage() final;
     void onRemovedFromStage() final { removeFromStageHandler(); }
     void addPieces();
+    void askNext();
+    void endEarlierPress() const;
     void cheer() const;
     void endCombo();
     /// "restartGame", or an event for the host screen.
@@ -127,7 +132,8 @@ private:
     Lifetime looping;
     Animation comboPop;
     Ref<Node> pausePanel;
-    bool wasOpenAtPause = false;
+    bool isQuestionNew = true; // it has not had a frame of open input yet
+    bool opensAtResume = false;
     bool timeIsOver = false;
 };
 

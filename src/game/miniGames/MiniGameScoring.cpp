@@ -14,6 +14,7 @@ namespace {
 constexpr int TIME_BONUS_SECONDS = 10;
 constexpr int TIME_BONUS_BELOW = 30; // seconds left
 constexpr int CHEER_EVERY = 7;
+constexpr Point FEVER_SIGN{Config::appWidth / 2, 132};
 
 struct Praise {
     int combo;
@@ -99,6 +100,8 @@ void MiniGameBase::endCombo() {
 void MiniGameBase::loop() {
     if (isValidating)
         return feverGage->pause();
+    if (std::exchange(isQuestionNew, false))
+        endEarlierPress();
     feverGage->resume();
     if (isFeverMode)
         ++feverAdvantage;
@@ -110,8 +113,8 @@ void MiniGameBase::feverTimeHandler(bool isFever) {
     if (!isFever)
         return bg->hideFever();
     bg->showFever();
-    auto& sign = addCentered<Image>({Config::appWidth / 2, 250}, sharedTexture("fever"));
-    sign.touchable = false;
+    // On the gauge, which is full now: the only room that no game's question and no combo count needs.
+    auto& sign = feverGage->addCentered<Image>(feverGage->stageToLocal(FEVER_SIGN), sharedTexture("fever"));
     popAndFade(sign, 0.7F).then([&sign] { sign.removeFromParent(); });
 }
 

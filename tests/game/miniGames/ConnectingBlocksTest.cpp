@@ -119,12 +119,12 @@ TEST_F(ConnectingBlocksRound, TheCircleStaysAfterAJumpAndHidesAtAJoin) {
     EXPECT_FALSE(findLabelled("circle"));
 }
 
-TEST_F(ConnectingBlocksRound, APauseJustAfterTheLastPairLosesNoVerdict) {
+TEST_F(ConnectingBlocksRound, PausesJustAfterTheLastPairLoseNeitherTheVerdictNorTheClock) {
     for (const Path& path : solution)
         draw(path);
     const int combo = player.game().comboCnt;
     player.game().pauseGame();
-    player.wait(2s).tap(GameEvent::RESUME_GAME).wait(1s);
+    player.wait(2s).leaveFor(1s).tap(GameEvent::RESUME_GAME).wait(1s);
     EXPECT_EQ(std::pair(player.game().comboCnt, MiniGameBase::isValidating), std::pair(combo + 1, false));
 }
 

@@ -4,8 +4,6 @@
 #include "game/Main.h"
 #include "game/Pictures.h"
 
-#include <utility>
-
 namespace zentavio {
 
 AnswerTile::AnswerTile() {
@@ -17,7 +15,6 @@ void AnswerTile::setUp(const std::string& answer, Size area, const std::string& 
     id = answer;
     size = area;
     touchable = true;
-    isPressed = false;
     picture.setTexture(gameTexture(textureName));
     picture.centerPivot();
     picture.moveTo(size.center());
@@ -28,9 +25,8 @@ void AnswerTile::setUp(const std::string& answer, Size area, const std::string& 
 
 void AnswerTile::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        isPressed = true;
         Main::sfxManager.playSound("cowbell");
-    } else if (touch.isOver() && std::exchange(isPressed, false) && touch.phase == TouchPhase::Ended) {
+    } else if (touch.phase == TouchPhase::Ended) {
         onTap();
         signal.send(*this);
     }

@@ -33,7 +33,6 @@ private:
     void onTouch(const Touch& touch);
 
     Size size;
-    bool isPressed = false; // since the last set-up: a finger left over from the last question means nothing
 };
 
 /// Puts a tile into `cell` of a grid that is filled row by row, and centres the grid on the stage.

@@ -32,6 +32,8 @@ public:
     Rect localBounds() const override { return {0, 0, BLOCK_WH, BLOCK_WH}; }
 
 private:
+    Node* hitTestLocal(Point local) override { return hitAsWhole(local); } // a touch outlasts a figure
+
     Image& edge = add<Image>();
     MovieClip* glow;
     Ref<MovieClip> figure;

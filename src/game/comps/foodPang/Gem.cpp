@@ -37,6 +37,7 @@ Gem::Gem(GemSignal& gemSignal)
         if (touch.phase == TouchPhase::Began)
             this->gemSignal.send({}, *this);
     });
+    swipes.swiped.connect(*this, [this](Point offset) { onSwipe(offset); });
 }
 
 int Gem::makeRandom(int kinds) {
@@ -61,12 +62,6 @@ void Gem::refresh() {
 void Gem::showHideHint(bool isOn) {
     hint.visible = isOn;
     isOn ? hint.play() : hint.stop();
-}
-
-void Gem::onAddedToStage() {
-    refresh();
-    // A new one each time, or a finger still resting on the piece's last life could swipe it in this one.
-    swipes.emplace(*this).swiped.connect(*this, [this](Point offset) { onSwipe(offset); });
 }
 
 void Gem::onRemovedFromStage() {

@@ -33,7 +33,7 @@ public:
 
 private:
     Node* hitTestLocal(Point local) override { return hitAsWhole(local); } // the hint overhangs
-    void onAddedToStage() override;
+    void onAddedToStage() override { refresh(); }
     void onRemovedFromStage() override;
     void onSwipe(Point offset);
 
@@ -44,7 +44,7 @@ private:
     Node& shade;
     Image& itemBg;
     NamedClip& item;
-    std::optional<SwipeRecognizer> swipes;
+    SwipeRecognizer swipes{*this};
 };
 
 } // namespace zentavio::foodPang

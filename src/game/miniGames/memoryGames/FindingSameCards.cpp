@@ -21,6 +21,11 @@ Point centreOf(int place) {
 
 } // namespace
 
+FindingSameCards::FindingSameCards() {
+    timeBonusUnit = 30;
+    isPlayedBySliding = true;
+}
+
 void FindingSameCards::initializeGame() {
     bg->addBgImage(gameTexture("bg3"), 1);
     board = &addAt<Container>({130, 395});

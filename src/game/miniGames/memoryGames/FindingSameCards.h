@@ -8,7 +8,7 @@ namespace zentavio {
 /// Some pairs of cards show their pictures for a second. The player opens just those, two by two.
 class FindingSameCards : public MiniGameBase {
 public:
-    FindingSameCards() { timeBonusUnit = 30; }
+    FindingSameCards();
 
 private:
     using FlippingCard = findingSameCards::FlippingCard;
