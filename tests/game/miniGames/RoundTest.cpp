@@ -69,6 +69,13 @@ TEST_F(Round, TheComboEndsOnItsHundredAndEightyFirstOpenFrame) {
     EXPECT_EQ(player.step().game().comboCnt, 0);
 }
 
+TEST_F(Round, TheFeverSignEndsAboveTheComboCountAndTheBoards) {
+    start();
+    bot->answerRight(7);
+    const Rect sign = findLabelled("fever", &player.wait(0.5s).game())->stageBounds();
+    EXPECT_LE(sign.bottom(), findLabelled("combo")->stageBounds().y);
+}
+
 TEST_F(Round, LongCombosAreCheered) {
     start();
     bot->thinkingTime = 0s;

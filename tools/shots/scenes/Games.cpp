@@ -4,13 +4,15 @@
 namespace support {
 namespace {
 
-/// At the first question, at a verdict, in fever, and far into the round.
+/// At the first question, at a verdict, at the start of fever, in fever, and far into the round.
 void shootGame(Studio& studio, const std::string& id) {
     Player& player = studio.start().startGame(id);
     const auto bot = Bot::forCurrentGame(player);
-    player.onFrame = [&, shotAt = player.device.system.frames + 50] {
-        if (player.device.system.frames == shotAt)
+    player.onFrame = [&, frames = 0, feverFrames = 0]() mutable {
+        if (++frames == 50)
             studio.shoot(id + "_first");
+        if (MiniGameBase::isFeverMode && ++feverFrames == 45)
+            studio.shoot(id + "_feverSign");
     };
     const auto playTo = [&](int answers, const std::string& name) {
         for (int i = 0; i < answers; ++i) {
