@@ -103,6 +103,12 @@ TEST_F(Moles, AMissJustAfterTheLastCatchIsAWrongAnswerAfterTheRightOneAndOneShow
     }
 }
 
+TEST_F(Moles, AMissJustAfterACatchLeavesThePostAtZero) {
+    const MoleNotes notes = watchShow();
+    player.tap(notes.moles[0]).tap(notes.emptyHole()).wait(1.5s);
+    EXPECT_EQ(post(), "0");
+}
+
 TEST_F(Moles, EightQuickCatchesAllScoreThoughOnlySevenTextsFloat) {
     for (int answers = 0; answers < 25; ++answers)
         player.game().rightAnswerHandler(false); // up to the level of eight moles

@@ -89,7 +89,9 @@ void CatchingMoles::catchMole(MoleHole& hole) {
     }
     scoreBoard->update(scorePerAnswer, false);
     delayedCall(*this, 2 * SPEED, [this] {
-        post->upDate(std::to_string(--molesToFind));
+        --molesToFind;
+        if (!isValidating) // or a miss has put the post at "0" meanwhile
+            post->upDate(std::to_string(molesToFind));
         if (molesToFind == 0)
             signal.send(GameEvent::RIGHT_ANSWER);
     });
