@@ -94,11 +94,12 @@ void FreeCoinsScreen::take(const Offer& offer, Button& tile) {
                                          "Thank you.\n" + coins + " coins has been rewarded."));
     });
 
-    const auto onError = [screen = lifetime(), thisReward = reward.current()] {
+    const auto onError = [thisReward = reward.current()] {
+        if (!thisReward.isAlive()) // a later tap, or the player's return, has overtaken it
+            return;
         thisReward.end();
-        if (screen.isAlive())
-            Main::showModal<MessagePanel>(localized("해당 앱을 실행할 수 없습니다.", "Can't run the app."),
-                                          localized("확인", "O.K"));
+        Main::showModal<MessagePanel>(localized("해당 앱을 실행할 수 없습니다.", "Can't run the app."),
+                                      localized("확인", "O.K"));
     };
     if (offer.service)
         device().sharing->share(*offer.service, invitation(), onError);

@@ -161,6 +161,8 @@ TEST(FreeCoins, AFailedShareIsNotPaidButDoesNotCancelALaterOne) {
     player.tap("facebook_");
     failTwitter();
     EXPECT_EQ(player.leaveFor(20s).saved().coins, 100);
+    sharing.failLast();
+    EXPECT_EQ(findAll<MessagePanel>().size(), 1U) << "a late error does not pile on the thanks";
 }
 
 TEST(FreeCoins, TapsDoNothingOnAPc) {
