@@ -47,9 +47,15 @@ void Main::quitApp() {
 }
 
 void Main::restoreMutes() {
-    bgmManager.muteAll(Zentavio::userData.isBGMMuted);
+    bgmManager.muteAll(Zentavio::userData.isBGMMuted || musicRest.isAlive());
     sfxManager.muteAll(Zentavio::userData.isSFXMuted);
     narrationManager.muteAll(Zentavio::userData.isSFXMuted);
+}
+
+void Main::muteMusicUnder(Node& popUp) {
+    bgmManager.muteAll();
+    // A listener for once is over by the time it runs, so this one finds the rest ended.
+    musicRest = popUp.removedFromStage.connectOnce(popUp, restoreMutes);
 }
 
 void Main::reset() {

@@ -25,6 +25,8 @@ public:
 
     /// Mutes the three managers as the player's settings say.
     static void restoreMutes();
+    /// The music rests until this pop-up leaves the stage, whatever the settings say.
+    static void muteMusicUnder(Node& popUp);
     /// Lets go of all that one run of the app has gathered in the root and its screens.
     static void reset();
 
@@ -32,6 +34,8 @@ public:
 
 private:
     void showNavigator();
+
+    static inline Lifetime musicRest;
 };
 
 } // namespace zentavio

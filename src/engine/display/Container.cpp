@@ -75,7 +75,7 @@ void Container::paint(DrawList& list, const DrawState& state) const {
 Node* Container::hitTestLocal(Point local) {
     for (std::size_t i = children.size(); i-- > 0;)
         if (Node* hit = children[i].node->hitTestInParent(local))
-            return hit;
+            return touchesReachChildren ? hit : this;
     return nullptr;
 }
 

@@ -12,6 +12,10 @@ class Container : public Node {
 public:
     ~Container() override;
 
+    /// While false, it takes the touches that would begin on its children, and still shields what is under
+    /// it.
+    bool touchesReachChildren = true;
+
     /// Makes a child on top of the others. The container owns it.
     template <class T, class... Args>
     T& add(Args&&... args) {

@@ -17,14 +17,4 @@ void PictureButton::setPicture(const Texture& picture) {
     size = picture.size();
 }
 
-void onFirstTap(const Owner& owner, const std::vector<Button*>& buttons,
-                const std::function<void(Button&)>& onTap) {
-    const auto isTaken = std::make_shared<bool>(false);
-    for (Button* button : buttons)
-        button->triggered.connect(owner, [=] {
-            if (!std::exchange(*isTaken, true))
-                onTap(*button);
-        });
-}
-
 } // namespace zentavio

@@ -26,8 +26,4 @@ public:
     void setPicture(const Texture& picture);
 };
 
-/// Of all taps on these buttons only the first counts; `onTap` gets the button that took it.
-void onFirstTap(const Owner& owner, const std::vector<Button*>& buttons,
-                const std::function<void(Button&)>& onTap);
-
 } // namespace zentavio

@@ -11,7 +11,8 @@ BoosterSelectScreen::BoosterSelectScreen() : MenuScreen(HardwareBack::AndroidOnl
     const GameSelectVO& game = Config::sltGameSelectVO.value();
     addCentered<TitleBanner>({320, 190}, game.title);
     auto& panel = addAt<BoosterPannel>({30, 258}, game.miniGameID, *topArea);
-    onFirstTap(*this, {&addCentered<StartButton>({320, 992})}, [this, &panel](Button& start) {
+    auto& start = addCentered<StartButton>({320, 992});
+    start.triggered.connect(*this, [this, &panel, &start] {
         MiniGameBase::inUseBoosterVOs = panel.armedBoosters();
         leaveAfterBounce(start, GameEvent::START_GAME);
     });

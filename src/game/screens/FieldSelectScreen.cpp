@@ -30,15 +30,16 @@ FieldSelectScreen::FieldSelectScreen() : MenuScreen(HardwareBack::Everywhere) {
 
     auto& ring = addAt<FieldRing>({320, 740});
     ring.chart.show(false);
-    std::vector<Button*> buttons{ring.buttons.begin(), ring.buttons.end()};
-    if (Zentavio::userData.testRunCnt == 0)
-        buttons.push_back(&addCentered<TestBrainButton>(ring.position()));
-    onFirstTap(*this, buttons, [this](Button& button) {
-        const auto* field = dynamic_cast<FieldSelectButton*>(&button);
-        if (field)
-            Config::sltField = field->fieldName;
-        leaveAfterBounce(button, field ? FIELD_SELECTED : GameEvent::SHOW_TEST_MAIN);
-    });
+    for (FieldSelectButton* button : ring.buttons)
+        button->triggered.connect(*this, [this, button] {
+            Config::sltField = button->fieldName;
+            leaveAfterBounce(*button, FIELD_SELECTED);
+        });
+    if (Zentavio::userData.testRunCnt == 0) {
+        auto& invitation = addCentered<TestBrainButton>(ring.position());
+        invitation.triggered.connect(
+            *this, [this, &invitation] { leaveAfterBounce(invitation, GameEvent::SHOW_TEST_MAIN); });
+    }
     keepMenuMusic();
 }
 

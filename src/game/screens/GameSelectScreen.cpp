@@ -51,11 +51,11 @@ GameSelectScreen::GameSelectScreen() : MenuScreen(HardwareBack::AndroidOnly) {
 
 void GameSelectScreen::addButtons() {
     okButton = &addCentered<MultiLanguageBlueButton>({320, 980}, localized("확인", "O.K"));
-    onFirstTap(*this, {okButton}, [this](Button& ok) {
+    okButton->triggered.connect(*this, [this] {
         Config::sltGameSelectVO = selected();
         Config::sltMiniGameVO = selected().miniGameVO;
         Config::sltGame = selected().miniGameID;
-        leaveAfterBounce(ok, GameEvent::MINI_GAME_SELECTED);
+        leaveAfterBounce(*okButton, GameEvent::MINI_GAME_SELECTED);
     });
     unlockButton = &addCentered<UnlockButton>({350, 510}, localized("잠금해제", "UNLOCK"));
     unlockButton->triggered.connect(*this, [this] { askToUnlock(); });

@@ -59,7 +59,7 @@ platform::Rating::Texts reviewTexts() {
 
 MainScreen::MainScreen()
     : MenuScreen(HardwareBack::AndroidOnly, "bg", false), userInfo(&addCentered<UserInfoBar>({320, 186})) {
-    if (backButtonHandler)
+    if (Config::osName == Config::OS_ANDROID)
         backButtonHandler = Zentavio::showExitMessage;
 
     const auto wire = [this](auto& button, const char* action) {
@@ -81,12 +81,9 @@ MainScreen::MainScreen()
 }
 
 void MainScreen::onPress(Button& button, const char* action) {
-    if (pendingAction.isActive())
-        return;
     if (action == std::string_view{GameEvent::SHOW_TRAINIG_MODE})
         Zentavio::gameMode = Zentavio::TRAINING_MODE;
-    AnimEffects::elasticScaleAuto(button);
-    pendingAction = delayedCall(*this, AnimEffects::DELAY, [this, action] { run(action); });
+    AnimEffects::bounceThen(*this, button, [this, action] { run(action); });
 }
 
 void MainScreen::run(std::string_view action) {

@@ -21,7 +21,6 @@ private:
 
     UserInfoBar* userInfo;
     std::vector<LanguageButton*> wordedButtons;
-    Animation pendingAction;
     ReturnReward review{*this};
 };
 

@@ -28,7 +28,7 @@ MenuScreen::MenuScreen(HardwareBack back, const std::string& background, bool ha
 }
 
 void MenuScreen::leaveAfterBounce(Node& button, const char* event) {
-    AnimEffects::bounceThen(button, [this, event] { dispatchEvent(event); });
+    AnimEffects::bounceThen(*this, button, [this, event] { dispatchEvent(event); });
 }
 
 void MenuScreen::payReward(int coins, const std::string& message) {

@@ -30,7 +30,7 @@ void TestInstructionScreen::addProgress() {
     }
     Button& current = *ring.buttons[toTestFiedInex];
     ring.addCentered<FingerMC>(current.position() - Point{0, 88}).touchable = false;
-    current.triggered.connectOnce(*this, [this] {
+    current.triggered.connect(*this, [this] {
         Main::sfxManager.playSound("cowbell");
         dispatchEvent(GameEvent::MINI_GAME_SELECTED);
     });

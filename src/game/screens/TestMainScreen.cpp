@@ -43,7 +43,8 @@ TestMainScreen::TestMainScreen() : MenuScreen(HardwareBack::AndroidOnly) {
     for (Button* button : ring.buttons)
         button->setEnabled(false);
 
-    onFirstTap(*this, {&addCentered<StartButton>({320, 1030})}, [this](Button& start) {
+    auto& start = addCentered<StartButton>({320, 1030});
+    start.triggered.connect(*this, [this, &start] {
         if (Zentavio::userData.testRunCnt > 0)
             prevTestedUnitTestVosArr = RadarChart::savedResults();
         leaveAfterBounce(start, GameEvent::SHOW_TEST_INSTRUCTION);

@@ -44,10 +44,10 @@ void TestResultScreen::offerResult(Button& button) {
     finger.touchable = false;
     finger.moveTo(button.position() - Point{50, finger.height()});
     button.setEnabled(true);
-    button.triggered.connectOnce(*this, [this, &button, &finger] {
+    button.triggered.connect(*this, [this, &button, &finger] {
         button.setEnabled(false);
         finger.removeFromParent();
-        AnimEffects::bounceThen(button, [this] { analyze(); });
+        AnimEffects::bounceThen(*this, button, [this] { analyze(); });
     });
 }
 

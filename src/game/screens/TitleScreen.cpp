@@ -113,10 +113,10 @@ void TitleScreen::awaitTouch() {
     background->play();
     prompt->visible = true;
     AnimEffects::pulse(*prompt, 0.95F, 0.3s);
-    touched.connect(*this, [this, isTaken = false](const Touch& touch) mutable {
-        if (isTaken || touch.phase != TouchPhase::Ended)
+    awaitingTouch = touched.connect(*this, [this](const Touch& touch) {
+        if (touch.phase != TouchPhase::Ended)
             return;
-        isTaken = true;
+        awaitingTouch.end();
         if (Config::osName == Config::OS_ANDROID && !Zentavio::checkSignedIn())
             signIn();
         else

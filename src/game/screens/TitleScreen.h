@@ -22,6 +22,7 @@ private:
     MovieClip* background = nullptr;
     Node* prompt = nullptr;
     Ref<Node> choices;
+    Lifetime awaitingTouch;
 };
 
 } // namespace zentavio

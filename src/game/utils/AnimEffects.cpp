@@ -11,9 +11,13 @@ void elasticScaleAuto(Node& target) {
     bounce.append(target, 0.3s).scaleTo(1).ease(elasticOut);
 }
 
-void bounceThen(Node& target, std::function<void()> action) {
-    elasticScaleAuto(target);
-    delayedCall(target, DELAY, std::move(action));
+void bounceThen(Container& page, Node& button, std::function<void()> action) {
+    page.touchesReachChildren = false;
+    elasticScaleAuto(button);
+    delayedCall(page, DELAY, [&page, action = std::move(action)] {
+        page.touchesReachChildren = true;
+        action();
+    });
 }
 
 void shrink(Node& target, float scale, Seconds duration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Container.h"
 #include "engine/tween/Tween.h"
 #include "game/Namespace.h"
 
@@ -10,8 +11,9 @@ constexpr Seconds DELAY = 0.4s;
 
 /// The press bounce, with its "plop".
 void elasticScaleAuto(Node& target);
-/// The press bounce, and `action` when it has settled, unless the target is gone by then.
-void bounceThen(Node& target, std::function<void()> action);
+/// The press bounce, and `action` when it has settled. The first tap wins: until then nothing in `page`, the
+/// button's screen or pop-up, takes another.
+void bounceThen(Container& page, Node& button, std::function<void()> action);
 
 void shrink(Node& target, float scale = 0.8F, Seconds duration = 0.2s);
 void elasticScale(Node& target, Seconds duration = 0.5s);

@@ -158,10 +158,18 @@ TEST(Lottery, TheBackButtonNeitherLosesASettlingDrawNorBuysAnother) {
     }
 }
 
+TEST(Lottery, CanBeClosedWhileTheWinIsShown) {
+    Player player;
+    openBoosters(player).tap("Booster Lottery").wait(1s).tap("STOP").wait(3.1s).tap("closeBtn").wait(1s);
+    EXPECT_EQ(find<BoosterLottery>(), nullptr);
+    EXPECT_TRUE(player.sees("+1"));
+}
+
 TEST(Lottery, ClosedBeforeItSpinsItStaysSilentAndAvailable) {
     Player player;
     openBoosters(player.goTo("main")).tap("Booster Lottery");
     EXPECT_EQ(player.device.audio.volumeOf("mainBGM"), 0);
+    EXPECT_EQ(player.leaveFor(1s).device.audio.volumeOf("mainBGM"), 0);
     player.tap("closeBtn").tap("STOP").wait(5s);
     EXPECT_EQ(player.device.audio.timesPlayed("fortuneWheel1"), 0);
     EXPECT_EQ(player.device.audio.volumeOf("mainBGM"), 1);

@@ -79,19 +79,22 @@ std::string GameResult::comment() const {
 }
 
 void GameResult::addButtons() {
-    const std::vector<Button*> buttons{&addAt<RestartButton>({104, BUTTON_ROW}),
-                                       &addAt<OtherGamesButton>({218, BUTTON_ROW}),
-                                       &addAt<HomeButton>({394, BUTTON_ROW})};
-    buttons[0]->name = GameEvent::RESTART_GAME;
-    buttons[1]->name = GameEvent::OTHER_GAMES;
-    buttons[2]->name = GameEvent::GO_HOME;
-    onFirstTap(*this, buttons, [this](Button& button) {
-        AnimEffects::elasticScaleAuto(button);
-        tween(*this, 0.3s).fadeTo(0).delay(AnimEffects::DELAY).then([this, &button] {
-            Main::sfxManager.stopAllSounds();
-            pauseAllTweens();
-            signal.send(button.name);
-        });
+    const auto wire = [this](Button& button, const char* name) {
+        button.name = name;
+        button.triggered.connect(*this, [this, &button] { answer(button); });
+    };
+    wire(addAt<RestartButton>({104, BUTTON_ROW}), GameEvent::RESTART_GAME);
+    wire(addAt<OtherGamesButton>({218, BUTTON_ROW}), GameEvent::OTHER_GAMES);
+    wire(addAt<HomeButton>({394, BUTTON_ROW}), GameEvent::GO_HOME);
+}
+
+void GameResult::answer(Node& button) {
+    touchesReachChildren = false;
+    AnimEffects::elasticScaleAuto(button);
+    tween(*this, 0.3s).fadeTo(0).delay(AnimEffects::DELAY).then([this, &button] {
+        Main::sfxManager.stopAllSounds();
+        pauseAllTweens();
+        signal.send(button.name);
     });
 }
 

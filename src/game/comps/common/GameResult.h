@@ -21,6 +21,7 @@ private:
     TextField& addFigure(int row, const std::string& text, float fontSize);
     std::string comment() const;
     void addButtons();
+    void answer(Node& button);
 
     // The show, in its order.
     void countScore();

@@ -17,7 +17,13 @@ constexpr float WIDTH = 568;
 MessagePanel::MessagePanel(const std::string& message, const std::string& okLabel,
                            const std::string& cancelLabel, bool bounce, float height) {
     add<Scale3Image>(sharedTexture("noticeFrame2"), 130, 35, Scale3Image::VERTICAL).size = {WIDTH, height};
-    addButtons(okLabel, cancelLabel, height - 63);
+    const float row = height - 63;
+    if (cancelLabel.empty()) {
+        addButton(okLabel, GameEvent::CONFIRMED, {WIDTH / 2, row}, 280);
+    } else {
+        addButton(okLabel, GameEvent::CONFIRMED, {150, row}, 200);
+        addButton(cancelLabel, GameEvent::CANCELED, {WIDTH - 150, row}, 200);
+    }
     addAt<TextField>({50, 135}, Size{WIDTH - 100, height - 280}, message,
                      TextStyle{.font = Config::defaultFontFamily});
     addCentered<Image>({WIDTH / 2, 43}, localizedTexture("message_"));
@@ -27,19 +33,11 @@ MessagePanel::MessagePanel(const std::string& message, const std::string& okLabe
     }
 }
 
-void MessagePanel::addButtons(const std::string& okLabel, const std::string& cancelLabel, float y) {
-    const auto addButton = [&](const std::string& label, const char* answer, float x,
-                               float width) -> Button* {
-        auto& button = addCentered<MultiLanguageBlueButton>({x, y}, label, width);
-        button.name = answer;
-        return &button;
-    };
-    const std::vector buttons =
-        cancelLabel.empty() ? std::vector{addButton(okLabel, GameEvent::CONFIRMED, WIDTH / 2, 280)}
-                            : std::vector{addButton(okLabel, GameEvent::CONFIRMED, 150, 200),
-                                          addButton(cancelLabel, GameEvent::CANCELED, WIDTH - 150, 200)};
-    onFirstTap(*this, buttons, [this](Button& button) {
-        AnimEffects::bounceThen(button, [this, &button] {
+void MessagePanel::addButton(const std::string& label, const char* answer, Point place, float width) {
+    auto& button = addCentered<MultiLanguageBlueButton>(place, label, width);
+    button.name = answer;
+    button.triggered.connect(*this, [this, &button] {
+        AnimEffects::bounceThen(*this, button, [this, &button] {
             popupClosed.send(button.name);
             removeFromParent();
         });

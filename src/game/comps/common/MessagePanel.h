@@ -15,7 +15,7 @@ public:
     NameSignal popupClosed;
 
 private:
-    void addButtons(const std::string& okLabel, const std::string& cancelLabel, float y);
+    void addButton(const std::string& label, const char* answer, Point place, float width);
 };
 
 void showNotEnoughCoins();

@@ -18,16 +18,20 @@ NoticeBase::NoticeBase(Size size, bool isPrompt, const std::string& title, const
                      TextStyle{.font = font, .color = Config::COLOR_BROWN, .vAlign = VAlign::Top});
 
     const Point row{size.width / 2, size.height - 200};
-    std::vector<Button*> buttons{
-        &addCentered<MultiLanguageBlueButton>(row - Point{isPrompt ? 0.0F : 95.0F, 0}, firstLabel)};
+    addButton(firstLabel, GameEvent::CONFIRMED, row - Point{isPrompt ? 0.0F : 95.0F, 0});
     if (!isPrompt)
-        buttons.push_back(&addCentered<MultiLanguageBlueButton>(row + Point{95, 0}, secondLabel));
-    onFirstTap(*this, buttons, [this, first = buttons.front()](Button& button) {
+        addButton(secondLabel, GameEvent::CANCELED, row + Point{95, 0});
+}
+
+void NoticeBase::addButton(const std::string& label, const char* answer, Point place) {
+    auto& button = addCentered<MultiLanguageBlueButton>(place, label);
+    button.triggered.connect(*this, [this, &button, answer] {
+        touchesReachChildren = false;
         Main::sfxManager.playSound("plop");
         button.setScale(0.8F);
-        tween(button, 0.3s).scaleTo(1).ease(bounceInOut).then([this, isFirst = &button == first] {
+        tween(button, 0.3s).scaleTo(1).ease(bounceInOut).then([this, answer] {
             removeFromParent();
-            signal.send(isFirst ? GameEvent::CONFIRMED : GameEvent::CANCELED);
+            signal.send(answer);
         });
     });
 }

@@ -13,6 +13,9 @@ public:
 
     /// "confirmed" or "canceled", once the notice has closed.
     NameSignal signal;
+
+private:
+    void addButton(const std::string& label, const char* answer, Point place);
 };
 
 } // namespace zentavio

@@ -24,20 +24,18 @@ PausePanel::PausePanel() {
     const float middle = add<Image>(sharedTexture("popupFrame")).width() / 2;
     addCentered<Image>({middle, 10}, localizedTexture("pauseTitle_"));
 
-    std::vector<Button*> buttons;
     Point place{middle, FIRST_ROW};
     for (const auto& [label, answer] : CHOICES) {
         auto& button = addCentered<MultilanguageBrownButton>(place, "", label + Zentavio::userData.language,
                                                              "center", answer);
         button.setEnabled(button.name != GameEvent::OTHER_GAMES || Zentavio::gameMode != Zentavio::TEST_MODE);
-        buttons.push_back(&button);
+        button.triggered.connect(*this, [this, &button] {
+            Main::sfxManager.playSound("cowbell");
+            signal.send(button.name);
+            removeFromParent();
+        });
         place.y += ROW_PITCH;
     }
-    onFirstTap(*this, buttons, [this](Button& button) {
-        Main::sfxManager.playSound("cowbell");
-        signal.send(button.name);
-        removeFromParent();
-    });
 }
 
 } // namespace zentavio

@@ -25,6 +25,7 @@ public:
 
     /// Lets the wheel settle, then pays and shows the prize.
     void stop();
+    bool isSettling() const { return unpaidSegment.has_value(); }
 
     std::string earnedBooster; // empty until the wheel is at rest
     Signal<> complete;

@@ -27,10 +27,9 @@ BoosterLotteryPanel::BoosterLotteryPanel() {
         TextStyle{.font = Config::defaultFontFamily, .color = Config::COLOR_BROWN, .bold = true});
 
     stopButton = &addCentered<MultiLanguagePinkButton>({MIDDLE, 718}, localized("멈추기", "STOP"));
-    stopButton->triggered.connect(*this,
-                                  [this] { state == State::Spinning ? stopWheel() : close(*stopButton); });
+    stopButton->triggered.connect(
+        *this, [this] { wheel->earnedBooster.empty() ? stopWheel() : close(*stopButton); });
     wheel->complete.connect(*this, [this] {
-        state = State::Won;
         stopButton->tf.setText(localized("닫기", "CLOSE"));
         stopButton->setEnabled(true);
     });
@@ -41,21 +40,19 @@ BoosterLotteryPanel::BoosterLotteryPanel() {
     closeButton.triggered.connect(*this, [this, &closeButton] { close(closeButton); });
 
     AnimEffects::popIn(*this, 0.9F, 1s);
-    Main::bgmManager.muteAll();
+    Main::muteMusicUnder(*this);
 }
 
 void BoosterLotteryPanel::stopWheel() {
-    state = State::Settling;
     stopButton->setEnabled(false);
     AnimEffects::elasticScaleAuto(*stopButton);
     wheel->stop();
 }
 
 void BoosterLotteryPanel::close(Button& button) {
-    if (state == State::Settling || state == State::Closing)
+    if (wheel->isSettling())
         return;
-    state = State::Closing;
-    AnimEffects::bounceThen(button, [this] {
+    AnimEffects::bounceThen(*this, button, [this] {
         popupClosed.send(wheel->earnedBooster);
         removeFromParent();
     });
@@ -63,7 +60,6 @@ void BoosterLotteryPanel::close(Button& button) {
 
 void BoosterLotteryPanel::onRemovedFromStage() {
     Main::sfxManager.stopAllSounds();
-    Main::restoreMutes();
 }
 
 } // namespace zentavio

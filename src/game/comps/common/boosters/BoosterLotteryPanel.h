@@ -17,13 +17,10 @@ public:
     Signal<const std::string&> popupClosed;
 
 private:
-    enum class State { Spinning, Settling, Won, Closing };
-
     void onRemovedFromStage() override;
     void stopWheel();
     void close(Button& button);
 
-    State state = State::Spinning;
     BoosterLottery* wheel;
     MultiLanguagePinkButton* stopButton;
 };

@@ -48,10 +48,9 @@ BoosterPurchasePanel::BoosterPurchasePanel(const std::string& boosterName, std::
         });
         place.x += PACK_PITCH;
     }
-    onFirstTap(*this, {&addCentered<CloseXButton>({width - 40, 24})}, [this](Button& button) {
-        touchable = false;
-        AnimEffects::bounceThen(button, [this] { close({}); });
-    });
+    auto& cross = addCentered<CloseXButton>({width - 40, 24});
+    cross.triggered.connect(*this,
+                            [this, &cross] { AnimEffects::bounceThen(*this, cross, [this] { close({}); }); });
     Main::sfxManager.playSound("plop");
     AnimEffects::popIn(*this, 0.9F, 0.75s);
 }

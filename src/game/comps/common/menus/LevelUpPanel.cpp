@@ -18,8 +18,9 @@ LevelUpPanel::LevelUpPanel() {
         {middle, 420}, Size{400, 40},
         localized("점수 보너스 " + level + "% 증가.", "Point Bonus " + level + "% increased."),
         TextStyle{.font = Config::defaultFontFamily});
-    onFirstTap(*this, {&addCentered<OKbrownButton>({middle, 500})},
-               [this](Button& ok) { AnimEffects::bounceThen(ok, [this] { removeFromParent(); }); });
+    auto& ok = addCentered<OKbrownButton>({middle, 500});
+    ok.triggered.connect(*this,
+                         [this, &ok] { AnimEffects::bounceThen(*this, ok, [this] { removeFromParent(); }); });
 
     Main::narrationManager.addSoundFor(*this, "levelUpNar", *Main::assetManager);
     Main::sfxManager.playSound("levelUp");

@@ -18,10 +18,7 @@ LevelPanel::LevelPanel() {
 TopArea::TopArea(bool hasBackButton) : shownCoins(Zentavio::userData.coins) {
     add<Image>(sharedTexture("topBg")).touchable = false;
     if (hasBackButton)
-        onFirstTap(*this, {&addCentered<BackButton>({58, 55})}, [this](Button& back) {
-            AnimEffects::bounceThen(back,
-                                    [this] { enclosing<Screen>()->dispatchEvent(GameEvent::COMPLETE); });
-        });
+        addBackButton();
     addCentered<LevelPanel>({hasBackButton ? 200.0F : 170.0F, 54}).touchable = false;
     addAt<Image>({290, 16}, sharedTexture("coinBar")).touchable = false;
     coinText = &addAt<TextField>({378, 34}, Size{215, 44}, Config::nfEN(shownCoins),
@@ -31,6 +28,14 @@ TopArea::TopArea(bool hasBackButton) : shownCoins(Zentavio::userData.coins) {
                                            .hAlign = HAlign::Left,
                                            .vAlign = VAlign::Top});
     removedFromStage.connect(*this, [] { Main::sfxManager.stopSound("scoring"); });
+}
+
+void TopArea::addBackButton() {
+    auto& back = addCentered<BackButton>({58, 55});
+    back.triggered.connect(*this, [this, &back] {
+        Screen& screen = *enclosing<Screen>();
+        AnimEffects::bounceThen(screen, back, [&screen] { screen.dispatchEvent(GameEvent::COMPLETE); });
+    });
 }
 
 void TopArea::updateCoin(int delta) {

@@ -18,6 +18,8 @@ public:
     void countToBalance();
 
 private:
+    void addBackButton();
+
     TextField* coinText;
     int shownCoins;
     Animation counting;

@@ -11,9 +11,10 @@ SettingsPanel::SettingsPanel() {
     constexpr float ROW_PITCH = 90;
     const Size size = add<Image>(sharedTexture("noticeFrame")).size;
     addCentered<Image>({size.width / 2, 8}, sharedTexture("settingTitle"));
-    onFirstTap(*this, {&addCentered<CloseXButton>({size.width - 40, 24})}, [this](Button& close) {
+    auto& close = addCentered<CloseXButton>({size.width - 40, 24});
+    close.triggered.connect(*this, [this, &close] {
         Config::so->flush();
-        AnimEffects::bounceThen(close, [this] {
+        AnimEffects::bounceThen(*this, close, [this] {
             removeFromParent();
             complete.send();
         });

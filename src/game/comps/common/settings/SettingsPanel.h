@@ -5,7 +5,7 @@
 
 namespace zentavio {
 
-/// The settings pop-up. Closing it saves.
+/// The settings pop-up. The close tap saves, and no row can be changed after it.
 class SettingsPanel : public Container {
 public:
     /// The language is not the one that the last panel was opened with.
