@@ -11,9 +11,16 @@
 #include "game/events/GameEvent.h"
 #include "game/models/BoosterVO.h"
 
+#include <limits>
 #include <utility>
 
 namespace zentavio {
+
+/// When a time bonus that is due is granted, and when announced, by the seconds left on the clock.
+struct TimeBonusRule {
+    int grantedBelow = std::numeric_limits<int>::max();
+    int announcedUpTo = std::numeric_limits<int>::max();
+};
 
 /// The frame of every game: one timed round with its countdown, combo, fever, pause and result. A game draws
 /// its board, judges the answers and sends each verdict on `signal`; the rest happens here.
@@ -21,6 +28,7 @@ namespace zentavio {
 /// MiniGameBase.cpp holds the round from its start to its end, MiniGameScoring.cpp the rules of an answer.
 class MiniGameBase : public Container {
 public:
+    static constexpr TimeBonusRule AT_ANY_TIME{}, WHEN_TIME_IS_SHORT{.grantedBelow = 30};
     static constexpr int DEFAULT_SCORE_UNIT = 50;
     static constexpr std::array NARRATIONS{"yeha", "yaho", "wow"};
 
@@ -65,10 +73,8 @@ public:
     virtual void showTimeBonus();
     /// The usual reward for a step inside a question: one more combo, and its points.
     void scorePartialStep();
-    /// In fever and in training, the combo has reached a multiple of `timeBonusUnit`.
-    bool isStepBonusDue() const;
-    /// Ten more seconds, with their narration and picture.
-    void grantTimeBonus();
+    /// The time bonus for such a step, which only fever earns.
+    void offerStepBonus(TimeBonusRule rule);
 
 protected:
     explicit MiniGameBase(int points = DEFAULT_SCORE_UNIT, int comboFrames = 180);
@@ -123,6 +129,8 @@ private:
     void addPieces();
     void askNext();
     void endEarlierPress() const;
+    /// In training, at each multiple of `timeBonusUnit` that the combo reaches.
+    void offerTimeBonus(TimeBonusRule rule);
     void cheer() const;
     void endCombo();
     /// "restartGame", or an event for the host screen.

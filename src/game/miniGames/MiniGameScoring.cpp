@@ -12,7 +12,6 @@ namespace zentavio {
 namespace {
 
 constexpr int TIME_BONUS_SECONDS = 10;
-constexpr int TIME_BONUS_BELOW = 30; // seconds left
 constexpr int CHEER_EVERY = 7;
 constexpr Point FEVER_SIGN{Config::appWidth / 2, 132};
 
@@ -50,9 +49,7 @@ void MiniGameBase::rightAnswerHandler(bool showMarker) {
             feverTimeHandler(true);
         playStarPtcSystem();
     }
-    if (comboCnt % timeBonusUnit == 0 && Zentavio::gameMode == Zentavio::TRAINING_MODE &&
-        gameTimer->crtTime < TIME_BONUS_BELOW)
-        grantTimeBonus();
+    offerTimeBonus(WHEN_TIME_IS_SHORT);
     cheer();
     updateScore();
     showComboSP(comboCnt);
@@ -79,8 +76,9 @@ void MiniGameBase::scorePartialStep() {
     updateScore();
 }
 
-bool MiniGameBase::isStepBonusDue() const {
-    return isFeverMode && comboCnt % timeBonusUnit == 0 && Zentavio::gameMode == Zentavio::TRAINING_MODE;
+void MiniGameBase::offerStepBonus(TimeBonusRule rule) {
+    if (isFeverMode)
+        offerTimeBonus(rule);
 }
 
 void MiniGameBase::wrongAnswerHandler() {
@@ -122,9 +120,14 @@ void MiniGameBase::playStarPtcSystem() {
     addBurst(*this, Config::STAGE.center(), "pt01", "pt01Texture");
 }
 
-void MiniGameBase::grantTimeBonus() {
+void MiniGameBase::offerTimeBonus(TimeBonusRule rule) {
+    const int left = gameTimer->crtTime;
+    if (comboCnt % timeBonusUnit != 0 || Zentavio::gameMode != Zentavio::TRAINING_MODE ||
+        left >= rule.grantedBelow)
+        return;
     gameTimer->addTime(TIME_BONUS_SECONDS);
-    showTimeBonus();
+    if (left <= rule.announcedUpTo)
+        showTimeBonus();
 }
 
 void MiniGameBase::showTimeBonus() {

@@ -65,7 +65,7 @@ TEST(ConnectingBlocks, AJumpOrAForeignFigureEndsTheDragAndAFigureErasesItsPath) 
     EXPECT_TRUE(paths.isComplete());
     drag(paths, {{0, 4}});
     EXPECT_FALSE(paths.isComplete());
-    EXPECT_EQ(paths.pathAt({0, 0}), Paths::NONE);
+    EXPECT_EQ(paths.edgeColor({0, 0}), Paths::NONE);
 }
 
 TEST(ConnectingBlocks, EachPairScoresTheLastCountsTwiceAndAWrongMoveShowsNoMark) {

@@ -104,7 +104,7 @@ TEST_F(Round, ATimeBonusEndsTheHurryUpAndShowsAtTheNextTick) {
     clock() = 11;
     player.wait(2s);
     EXPECT_EQ(volume("clockTic"), 1);
-    player.game().grantTimeBonus();
+    player.game().gameTimer->addTime(10);
     EXPECT_EQ(volume("clockTic"), 0);
     EXPECT_THAT(textsIn(player.game().gameTimer), ElementsAre("9"));
     EXPECT_THAT(textsIn(player.wait(1s).game().gameTimer), ElementsAre("18"));

@@ -16,7 +16,7 @@ void QMark::start() {
     AnimEffects::blink(*mark);
 }
 
-Block::Block(const Texture& piece, float screenSize) : img(add<Image>(piece)) {
+Block::Block(const Texture& bmd, float screenSize) : img(add<Image>(bmd)) {
     img.size = {screenSize, screenSize};
 }
 

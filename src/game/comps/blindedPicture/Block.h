@@ -20,7 +20,7 @@ private:
 /// One piece of the picture.
 class Block : public Container {
 public:
-    Block(const Texture& piece, float screenSize);
+    Block(const Texture& bmd, float screenSize);
 
     /// The cover grows over it a second later.
     void setQmark();

@@ -7,6 +7,8 @@
 namespace zentavio::blindedPicture {
 namespace {
 
+constexpr TimeBonusRule STEP_BONUS{.announcedUpTo = 40};
+
 std::vector<Rect> readRects(const std::string& text) {
     std::vector<Rect> rects;
     try {
@@ -32,16 +34,16 @@ BlockContainer::BlockContainer(MiniGameBase& owner) : owner(owner), rectsArr(rea
 std::vector<Block*> BlockContainer::makeNewQuiz(int rowCols, int qMarks) {
     removeChildren();
     crtRect = clonedArr.draw(rng(), rectsArr);
-    const float onSheet = crtRect.width / static_cast<float>(rowCols);
+    const float crtBlockSize = crtRect.width / static_cast<float>(rowCols);
     const float onScreen = BOARD_WH / static_cast<float>(rowCols);
     std::vector<Block*> pieces;
     for (int row = 0; row < rowCols; ++row)
         for (int col = 0; col < rowCols; ++col) {
             const Point place{static_cast<float>(col), static_cast<float>(row)};
-            const Point corner = crtRect.origin() + place * onSheet;
+            const Point corner = crtRect.origin() + place * crtBlockSize;
             // Half a pixel in, so that the neighbours on the sheet do not bleed into the edges.
             const Texture piece =
-                owner.dynamicBMD.cut({corner.x + 0.5F, corner.y + 0.5F, onSheet - 1, onSheet - 1});
+                owner.dynamicBMD.cut({corner.x + 0.5F, corner.y + 0.5F, crtBlockSize - 1, crtBlockSize - 1});
             pieces.push_back(&addAt<Block>(place * onScreen, piece, onScreen));
         }
 
@@ -50,7 +52,8 @@ std::vector<Block*> BlockContainer::makeNewQuiz(int rowCols, int qMarks) {
         rng().take(uncovered)->setQmark();
     qMarkedArr.clear();
     std::ranges::copy_if(pieces, std::back_inserter(qMarkedArr), &Block::hasQmark);
-    qMarkedArr.front()->playQmark();
+    crtQmarkIndex = 0;
+    askCover();
     addGrid(rowCols);
     return pieces;
 }
@@ -63,31 +66,25 @@ void BlockContainer::addGrid(int rowCols) {
     }
 }
 
-bool BlockContainer::checkAnswer(const Block& block) {
-    Block& asked = *qMarkedArr.front();
+void BlockContainer::askCover() {
+    crtQmarkedBlock = qMarkedArr[crtQmarkIndex];
+    crtQmarkedBlock->playQmark();
+}
+
+void BlockContainer::checkAnswer(const Block& block) {
+    Block& asked = *crtQmarkedBlock;
+    crtQmarkedBlock = nullptr;
     if (&block != &asked) {
         clonedArr.putBack(crtRect);
-        owner.signal.send(GameEvent::WRONG_ANSWER);
-        return true;
+        return owner.signal.send(GameEvent::WRONG_ANSWER);
     }
     asked.revealImg();
     MiniGameBase::playPang(*this, asked.position() + asked.img.size.center());
-    qMarkedArr.erase(qMarkedArr.begin());
-    if (qMarkedArr.empty())
-        owner.signal.send(GameEvent::RIGHT_ANSWER);
-    else
-        takePartialStep();
-    return qMarkedArr.empty();
-}
-
-void BlockContainer::takePartialStep() {
+    if (++crtQmarkIndex == qMarkedArr.size())
+        return owner.signal.send(GameEvent::RIGHT_ANSWER);
     owner.scorePartialStep();
-    if (owner.isStepBonusDue()) {
-        if (owner.gameTimer->crtTime <= 40)
-            owner.showTimeBonus();
-        owner.gameTimer->addTime(10);
-    }
-    qMarkedArr.front()->playQmark();
+    owner.offerStepBonus(STEP_BONUS);
+    askCover();
 }
 
 } // namespace zentavio::blindedPicture

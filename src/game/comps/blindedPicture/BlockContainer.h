@@ -15,18 +15,22 @@ public:
 
     /// Returns the pieces in reading order.
     std::vector<Block*> makeNewQuiz(int rowCols, int qMarks);
-    /// True when the quiz has had its verdict.
-    bool checkAnswer(const Block& block);
+    /// Only while a cover is asked.
+    void checkAnswer(const Block& block);
+    /// From the making of a quiz until its verdict.
+    bool isAsking() const { return crtQmarkedBlock != nullptr; }
 
 private:
     void addGrid(int rowCols);
-    void takePartialStep();
+    void askCover();
 
     MiniGameBase& owner;
     std::vector<Rect> rectsArr;
     PuzzlePool<Rect> clonedArr;
     Rect crtRect;
-    std::vector<Block*> qMarkedArr; // those still covered, in reading order
+    std::vector<Block*> qMarkedArr; // in reading order
+    std::size_t crtQmarkIndex = 0;  // how many of them have been uncovered
+    Block* crtQmarkedBlock = nullptr;
 };
 
 } // namespace zentavio::blindedPicture

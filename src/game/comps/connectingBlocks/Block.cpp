@@ -10,22 +10,25 @@ namespace {
 constexpr Point CENTRE{Block::BLOCK_HALF, Block::BLOCK_HALF};
 constexpr float RESTING_SCALE = 0.9F;
 
+struct Glow : MovieClip {
+    Glow() : MovieClip(gameFrames("glow"), 12) {}
+};
+
 } // namespace
 
-Block::Block() : glow(&addCentered<MovieClip>(CENTRE, gameFrames("glow"), 12)) {
-    glow->touchable = false;
+Block::Block() : glow(&addCentered<Glow>(CENTRE)) {
     reset();
 }
 
 void Block::reset() {
-    if (figure)
+    if (hasItem())
         figure->removeFromParent();
     glow->visible = false;
     glow->stop();
-    showEdge("n", WHITE);
+    hideEdge();
 }
 
-void Block::setItem(const Item& item) {
+void Block::setItemColor(const Item& item) {
     figure = addCentered<MovieClip>(CENTRE, gameFrames(item.frames), 20);
     figure->setScale(RESTING_SCALE);
     figure->playFrom(rng().integer(0, 19));
@@ -37,7 +40,7 @@ void Block::showEdge(const std::string& piece, Color color) {
 }
 
 void Block::enableHighlight(bool enable) {
-    if (!figure || glow->visible == enable)
+    if (!hasItem() || glow->visible == enable)
         return;
     tween(*figure, 0.3s).scaleTo(enable ? 1 : RESTING_SCALE);
     glow->visible = enable;

@@ -13,9 +13,9 @@ struct Item {
     const char* frames;
     Color color;
 };
-inline constexpr std::array ITEM_COLORS_ARR{Item{"brown", 0xB67F29}, Item{"cyan", 0x22D6FF},
-                                            Item{"pink", 0xF73CFF}, Item{"yellow", 0xFEFE21},
-                                            Item{"white", 0xF7F7F7}};
+inline constexpr Item ItemBrown{"brown", 0xB67F29}, ItemCyan{"cyan", 0x22D6FF}, ItemPink{"pink", 0xF73CFF},
+    ItemYellow{"yellow", 0xFEFE21}, ItemBlack{"white", 0xF7F7F7};
+inline constexpr std::array ITEM_COLORS_ARR{ItemBrown, ItemCyan, ItemPink, ItemYellow, ItemBlack};
 
 /// One cell of the board: a piece of path, and perhaps a figure.
 class Block : public Container {
@@ -25,8 +25,10 @@ public:
     Block();
 
     void reset();
-    void setItem(const Item& item);
+    void setItemColor(const Item& item);
+    bool hasItem() const { return static_cast<bool>(figure); }
     void showEdge(const std::string& piece, Color color);
+    void hideEdge() { showEdge("n", WHITE); }
     /// Only a figure can be highlighted.
     void enableHighlight(bool enable);
     Rect localBounds() const override { return {0, 0, BLOCK_WH, BLOCK_WH}; }

@@ -4,60 +4,61 @@
 
 namespace zentavio::connectingBlocks {
 
-int Paths::figureAt(Cell cell) const {
+int Paths::itemColor(Cell cell) const {
     const auto pair =
         std::ranges::find_if(pairs, [cell](const Pair& ends) { return ends[0] == cell || ends[1] == cell; });
     return pair == pairs.end() ? NONE : static_cast<int>(pair - pairs.begin());
 }
 
-int Paths::pathAt(Cell cell) const {
+int Paths::edgeColor(Cell cell) const {
     const auto path = std::ranges::find_if(
         paths, [cell](const Path& cells) { return std::ranges::count(cells, cell) > 0; });
     return path == paths.end() ? NONE : static_cast<int>(path - paths.begin());
 }
 
 void Paths::begin(Cell cell) {
-    drawing = figureAt(cell);
-    if (drawing != NONE) {
-        paths[drawing] = {cell};
+    touchedItemColor = itemColor(cell);
+    if (touchedItemColor != NONE) {
+        paths[touchedItemColor] = {cell};
         return;
     }
-    drawing = pathAt(cell);
-    if (drawing != NONE)
-        paths[drawing].erase(std::ranges::find(paths[drawing], cell) + 1, paths[drawing].end());
+    touchedItemColor = edgeColor(cell);
+    if (touchedItemColor != NONE)
+        paths[touchedItemColor].erase(std::ranges::find(paths[touchedItemColor], cell) + 1,
+                                      paths[touchedItemColor].end());
 }
 
 Paths::Move Paths::enter(Cell cell) {
-    if (drawing == NONE || cell == paths[drawing].back())
+    if (touchedItemColor == NONE || cell == paths[touchedItemColor].back())
         return {};
-    if (cell.distanceTo(paths[drawing].back()) != 1) {
+    if (cell.distanceTo(paths[touchedItemColor].back()) != 1) {
         lift();
         return {};
     }
-    const int crossed = pathAt(cell);
+    const int crossed = edgeColor(cell);
     if (crossed != NONE)
         paths[crossed].erase(std::ranges::find(paths[crossed], cell), paths[crossed].end());
 
-    const int figure = figureAt(cell);
+    const int figure = itemColor(cell);
     const Move move{.isWrong = crossed != NONE,
-                    .joins = figure == drawing && crossed != drawing,
-                    .isBlocked = figure != NONE && figure != drawing};
+                    .joins = figure == touchedItemColor && crossed != touchedItemColor,
+                    .isBlocked = figure != NONE && figure != touchedItemColor};
     if (!move.isBlocked)
-        paths[drawing].push_back(cell);
+        paths[touchedItemColor].push_back(cell);
     if (move.isBlocked || move.joins)
         lift();
     return move;
 }
 
 void Paths::lift() {
-    drawing = NONE;
+    touchedItemColor = NONE;
     for (Path& path : paths)
         if (path.size() == 1) // a figure alone is no path
             path.clear();
 }
 
 std::string Paths::pieceAt(Cell cell) const {
-    const int pair = pathAt(cell);
+    const int pair = edgeColor(cell);
     if (pair == NONE)
         return "n";
     const Path& path = paths[pair];
@@ -81,7 +82,7 @@ std::string Paths::pieceAt(Cell cell) const {
 
 bool Paths::isComplete() const {
     return std::ranges::all_of(
-        paths, [this](const Path& path) { return path.size() > 1 && figureAt(path.back()) != NONE; });
+        paths, [this](const Path& path) { return path.size() > 1 && itemColor(path.back()) != NONE; });
 }
 
 } // namespace zentavio::connectingBlocks

@@ -22,7 +22,8 @@ using Pair = std::array<Cell, 2>;
 using Puzzle = std::vector<Pair>;
 using Path = std::vector<Cell>;
 
-/// The paths on a board, one for each pair, and the rules of drawing them. Pairs go by their index.
+/// The paths on a board, one for each pair, and the rules of drawing them. A pair's colour, here, is its
+/// index.
 class Paths {
 public:
     static constexpr int NONE = -1;
@@ -41,19 +42,19 @@ public:
     Move enter(Cell cell);
     void lift();
 
-    /// The pair whose path the finger draws.
-    int drawn() const { return drawing; }
-    int figureAt(Cell cell) const;
-    int pathAt(Cell cell) const;
+    /// Of the cell's figure, and of its piece of path.
+    int itemColor(Cell cell) const;
+    int edgeColor(Cell cell) const;
     const Path& pathOf(int pair) const { return paths[pair]; }
     /// The name of the picture of the cell's piece of path.
     std::string pieceAt(Cell cell) const;
     bool isComplete() const;
 
+    int touchedItemColor = NONE; // of the path that the finger draws
+
 private:
     Puzzle pairs;
     std::vector<Path> paths;
-    int drawing = NONE;
 };
 
 } // namespace zentavio::connectingBlocks

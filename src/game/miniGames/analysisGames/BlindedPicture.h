@@ -20,7 +20,6 @@ private:
 
     blindedPicture::BlockContainer* blockContainer = nullptr;
     std::vector<Tile*> btnArr;
-    bool isJudged = true; // from a verdict until the next deal
 };
 
 } // namespace zentavio

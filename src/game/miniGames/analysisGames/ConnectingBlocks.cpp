@@ -50,7 +50,7 @@ void ConnectingBlocks::makeNextQuiz() {
     rng().shuffle(items);
     for (std::size_t pair = 0; pair < puzzle.size(); ++pair)
         for (const Cell cell : puzzle[pair])
-            blocks.at(cell)->setItem(items[pair]);
+            blocks.at(cell)->setItemColor(items[pair]);
     paths = Paths{puzzle};
     highlighted = Paths::NONE;
     joinedPath.clear();
@@ -69,13 +69,13 @@ void ConnectingBlocks::onTouch(const Touch& touch) {
 void ConnectingBlocks::begin(Cell cell) {
     circle->visible = true;
     paths.begin(cell);
-    highlighted = paths.figureAt(cell);
-    if (paths.drawn() != Paths::NONE)
+    highlighted = paths.itemColor(cell);
+    if (paths.touchedItemColor != Paths::NONE)
         Main::narrationManager.playSound("zzu", 0.7F);
 }
 
 void ConnectingBlocks::enter(Cell cell) {
-    const int pair = paths.drawn();
+    const int pair = paths.touchedItemColor;
     const Paths::Move move = paths.enter(cell);
     if (move.joins || move.isBlocked)
         circle->visible = false;
@@ -109,8 +109,7 @@ void ConnectingBlocks::countJoin() {
     }
     scorePartialStep();
     feverGage->update(comboCnt);
-    if (isStepBonusDue() && gameTimer->crtTime < 30)
-        grantTimeBonus();
+    offerStepBonus(WHEN_TIME_IS_SHORT);
 }
 
 void ConnectingBlocks::countWrongMove() {
@@ -122,9 +121,9 @@ void ConnectingBlocks::countWrongMove() {
 
 void ConnectingBlocks::showPaths() {
     for (const auto& [cell, block] : blocks) {
-        const int pair = paths.pathAt(cell);
+        const int pair = paths.edgeColor(cell);
         block->showEdge(paths.pieceAt(cell), pair == Paths::NONE ? WHITE : items[pair].color);
-        block->enableHighlight(paths.figureAt(cell) == highlighted);
+        block->enableHighlight(paths.itemColor(cell) == highlighted);
     }
 }
 

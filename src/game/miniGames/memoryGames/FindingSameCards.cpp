@@ -91,8 +91,7 @@ void FindingSameCards::open(FlippingCard& card) {
 
 void FindingSameCards::scorePair() {
     scorePartialStep();
-    if (isStepBonusDue())
-        grantTimeBonus();
+    offerStepBonus(AT_ANY_TIME);
 }
 
 void FindingSameCards::wrongAnswerHandler() {
