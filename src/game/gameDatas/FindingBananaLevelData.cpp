@@ -16,8 +16,8 @@ Quiz readQuiz(const PuzzleEntry& entry) {
 
 } // namespace
 
-Point stepOf(char direction) {
-    constexpr std::array<Point, 4> STEPS{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+Step stepOf(char direction) {
+    constexpr std::array<Step, 4> STEPS{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
     return STEPS.at(std::string_view{"udlr"}.find(direction));
 }
 

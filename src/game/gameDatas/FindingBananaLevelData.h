@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
 #include "game/gameDatas/PuzzleTable.h"
 
 #include <array>
@@ -9,8 +8,12 @@ namespace zentavio::findingBanana {
 
 constexpr int BOARD_CELLS = 4; // on a side
 
+struct Step {
+    int cols, rows;
+};
+
 /// A move of one cell: 'u', 'd', 'l' or 'r'.
-Point stepOf(char direction);
+Step stepOf(char direction);
 
 struct Quiz {
     std::string directions;

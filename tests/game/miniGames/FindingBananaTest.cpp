@@ -16,10 +16,12 @@ TEST(FindingBanana, EveryWalkOfTheTablesIsDifferentAndStaysOnTheBoard) {
             EXPECT_TRUE(walks.insert(quiz.directions).second);
             EXPECT_EQ(quiz.directions.size(), level + 1U);
             for (const int end : {0, 1}) {
-                Point place{static_cast<float>(quiz.columns[end]), static_cast<float>(quiz.rows[end])};
-                for (const char direction : quiz.directions)
-                    EXPECT_TRUE(Rect::of({4, 4}).contains(place = place + stepOf(direction)))
-                        << quiz.directions;
+                int col = quiz.columns[end], row = quiz.rows[end];
+                for (const char direction : quiz.directions) {
+                    col += stepOf(direction).cols;
+                    row += stepOf(direction).rows;
+                    EXPECT_TRUE(col >= 0 && col < 4 && row >= 0 && row < 4) << quiz.directions;
+                }
             }
         }
         EXPECT_EQ(walks.size(), count);

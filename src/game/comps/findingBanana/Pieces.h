@@ -7,7 +7,9 @@ namespace zentavio::findingBanana {
 
 /// One cell of the board.
 struct Grass : Image {
-    Grass() : Image(gameTexture("grass")) {}
+    Grass(int row, int col) : Image(gameTexture("grass")), row(row), col(col) {}
+
+    const int row, col;
 };
 
 /// One arrow of the strip.

@@ -21,21 +21,26 @@ Point centreOf(int row, int col) {
 
 void FindingBanana::initializeGame() {
     frame = &addAt<PinkFrame>({0, 205}, Size{0, 180}, true);
-    for (int row = 0; row < BOARD_CELLS; ++row)
-        for (int col = 0; col < BOARD_CELLS; ++col) {
-            auto& grass = addCentered<Grass>(centreOf(row, col));
-            grass.tint = (row + col) % 2 == 0 ? WHITE : 0xE4F2DA;
-            grass.touched.connect(*this, [this, &grass](const Touch& touch) {
-                if (touch.phase == TouchPhase::Ended && !isValidating)
-                    walkTo(grass.position());
-            });
-        }
-    addAt<Scale9Image>({BOARD_X, BOARD_Y}, gameTexture("frame"), Rect{10, 10, 80, 80}, Size{600, 600})
-        .touchable = false;
+    addBoard();
     banana = &addCentered<Image>({}, gameTexture("banana"));
     banana->visible = banana->touchable = false;
     addMonkey();
     setDisplayOrder();
+}
+
+void FindingBanana::addBoard() {
+    for (int row = 0; row < BOARD_CELLS; ++row)
+        for (int col = 0; col < BOARD_CELLS; ++col) {
+            auto& grass = addCentered<Grass>(centreOf(row, col), row, col);
+            boardArr[row][col] = &grass;
+            grass.tint = (row + col) % 2 == 0 ? WHITE : 0xE4F2DA;
+            grass.touched.connect(*this, [this, &grass](const Touch& touch) {
+                if (touch.phase == TouchPhase::Ended && !isValidating)
+                    touchHandler(grass);
+            });
+        }
+    addAt<Scale9Image>({BOARD_X, BOARD_Y}, gameTexture("frame"), Rect{10, 10, 80, 80}, Size{600, 600})
+        .touchable = false;
 }
 
 void FindingBanana::addMonkey() {
@@ -51,7 +56,10 @@ void FindingBanana::makeNextQuiz() {
     crtQuizData = levelDatas.getQuiz(level, rng());
     showArrows();
     const int row = rng().integer(crtQuizData.rows[0], crtQuizData.rows[1]);
-    monkey->moveTo(centreOf(row, rng().integer(crtQuizData.columns[0], crtQuizData.columns[1])));
+    const int col = rng().integer(crtQuizData.columns[0], crtQuizData.columns[1]);
+    const Grass& startGrass = *boardArr[row][col];
+    layRoute(startGrass);
+    monkey->moveTo(startGrass.position());
     monkey->play("monkeySwet");
     isValidating = false;
 }
@@ -72,36 +80,47 @@ void FindingBanana::showArrows() {
     }
 }
 
-void FindingBanana::walkTo(Point bananaPlace) {
+void FindingBanana::layRoute(const Grass& startGrass) {
+    bridgeGrassArr = {&startGrass};
+    for (const char direction : crtQuizData.directions) {
+        const Grass& from = *bridgeGrassArr.back();
+        const Step step = stepOf(direction);
+        bridgeGrassArr.push_back(boardArr.at(from.row + step.rows).at(from.col + step.cols));
+    }
+    rightGrass = bridgeGrassArr.back();
+}
+
+void FindingBanana::touchHandler(const Grass& grass) {
     isValidating = true;
+    touchedGrass = &grass;
     Main::sfxManager.playSound("cowbell");
-    banana->moveTo(bananaPlace);
+    banana->moveTo(grass.position());
     banana->visible = true;
     monkey->bringToFront();
     marker->bringToFront();
+    walk();
+}
 
-    Timeline walk{*this};
-    Point cell = monkey->position();
-    for (Arrow* arrow : arrowsArr) {
-        const Point stride = stepOf(arrow->direction) * CELL_WH;
-        walk.append(*arrow, 0.2s)
-            .moveTo(cell + stride * 0.5F)
+void FindingBanana::walk() {
+    Timeline hops{*this};
+    for (std::size_t i = 0; i < arrowsArr.size(); ++i) {
+        const Point from = bridgeGrassArr[i]->position(), to = bridgeGrassArr[i + 1]->position();
+        hops.append(*arrowsArr[i], 0.2s)
+            .moveTo((from + to) * 0.5F)
             .onStart([] { Main::sfxManager.playSound("cowbell"); })
-            .then([this, next = cell + stride] { monkey->moveTo(next); });
-        cell = cell + stride;
+            .then([this, to] { monkey->moveTo(to); });
     }
-    walk.then([this] { judge(); });
+    hops.then([this] { judge(); });
 }
 
 void FindingBanana::judge() {
-    const bool isRight = monkey->position() == banana->position();
+    const bool isRight = touchedGrass == rightGrass;
     monkey->play(isRight ? "monkeyBanana" : "monkeyTears");
     banana->visible = !isRight;
     if (!isRight)
         levelDatas.returnQuiz(crtQuizData);
-    delayedCall(*this, 0.5s, [this, isRight] {
-        signal.send(isRight ? GameEvent::RIGHT_ANSWER : GameEvent::WRONG_ANSWER);
-    });
+    const char* answerIs = isRight ? GameEvent::RIGHT_ANSWER : GameEvent::WRONG_ANSWER;
+    delayedCall(*this, 0.5s, [this, answerIs] { signal.send(answerIs); });
 }
 
 void FindingBanana::timeOverHandler() {
