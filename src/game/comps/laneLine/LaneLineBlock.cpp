@@ -26,18 +26,24 @@ void LaneLineQmark::stop() {
 }
 
 LaneLineBlock::LaneLineBlock() : qmark(&addAt<LaneLineQmark>(CENTRE)) {
-    showRoad(NO_ROAD);
+    updateBlock(NO_ROAD);
 }
 
-void LaneLineBlock::showRoad(int type) {
+void LaneLineBlock::updateBlock(int type, Side from) {
     road.setTexture(gameTexture("r_" + std::to_string(type)));
-    qmark->stop();
-    qmark->visible = false;
+    qmark->rotation = turnTowards(opposite(from));
+    showHideQmark(false);
 }
 
-void LaneLineBlock::cover(Side from) {
-    qmark->rotation = turnTowards(opposite(from));
-    qmark->visible = true;
+int LaneLineBlock::showRoad(Side from, Key pressedKey) {
+    const int answeredType = typeFor(from, pressedKey);
+    updateBlock(answeredType, from);
+    return answeredType;
+}
+
+void LaneLineBlock::showHideQmark(bool isVisible) {
+    stopQmark();
+    qmark->visible = isVisible;
 }
 
 Point LaneLineBlock::sidePoint(Side side) const {

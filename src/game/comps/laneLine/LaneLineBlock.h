@@ -27,15 +27,19 @@ public:
 
     LaneLineBlock();
 
-    /// Shows this type of road, uncovered.
-    void showRoad(int type);
-    /// The question mark points the way that the car travels.
-    void cover(Side from);
+    /// For a new puzzle: this type of road, uncovered. A cover will point the way that the car travels.
+    void updateBlock(int type, Side from = Side::Bottom);
+    /// Answers it: uncovers the road that the key makes, and returns that road's type.
+    int showRoad(Side from, Key pressedKey);
+    void showHideQmark(bool isVisible = true);
     bool hasQmark() const { return qmark->visible; }
     void playQmark() { qmark->start(); }
+    void stopQmark() { qmark->stop(); }
 
     // In the board's coordinates.
     Point sidePoint(Side side) const;
+    Point startEdge(const Step& step) const { return sidePoint(step.from); }
+    Point endEdge(const Step& step) const { return sidePoint(step.to()); }
     /// What the car passes through on its way along the road.
     Point bezierValue(const Step& step) const;
 

@@ -40,8 +40,9 @@ int LaneLineBlockContainer::qMarkNum() const {
 }
 
 std::size_t LaneLineBlockContainer::firstCovered() const {
-    return std::ranges::find_if(route, [this](const Step& step) { return tileAt(step.cell).hasQmark(); }) -
-           route.begin();
+    return std::ranges::find_if(answersBlockArr,
+                                [this](const Step& step) { return tileAt(step.cell).hasQmark(); }) -
+           answersBlockArr.begin();
 }
 
 void LaneLineBlockContainer::face(Side side) {
@@ -52,22 +53,22 @@ void LaneLineBlockContainer::makeQuiz() {
     isValidating = false;
     startIndex = 0;
     puzzle = source.getData(rng());
-    route = puzzle.route();
-    for (int r = 0; r < ROWS; ++r)
-        for (int c = 0; c < COLS; ++c)
-            tiles[r][c]->showRoad(puzzle.types[r][c]);
+    answersBlockArr = puzzle.route();
+    for (const auto& row : tiles)
+        for (LaneLineBlock* tile : row)
+            tile->updateBlock(NO_ROAD);
+    for (const Step& step : answersBlockArr)
+        tileAt(step.cell).updateBlock(step.type, step.from);
 
     finishArrow->moveTo(tileAt(puzzle.finish.cell()).sidePoint(puzzle.finish.side));
     finishArrow->rotation = turnTowards(puzzle.finish.side);
-    car->moveTo(tileAt(puzzle.start.cell()).sidePoint(puzzle.start.side));
+    car->moveTo(tileAt(answersBlockArr.front().cell).startEdge(answersBlockArr.front()));
     face(opposite(puzzle.start.side));
 
-    std::vector<Step> uncovered = route;
-    for (int left = qMarkNum(); left > 0; --left) {
-        const Step step = rng().take(uncovered);
-        tileAt(step.cell).cover(step.from);
-    }
-    tileAt(route[firstCovered()].cell).playQmark();
+    std::vector<Step> uncovered = answersBlockArr;
+    for (int left = qMarkNum(); left > 0; --left)
+        tileAt(rng().take(uncovered).cell).showHideQmark();
+    tileAt(answersBlockArr[firstCovered()].cell).playQmark();
 }
 
 void LaneLineBlockContainer::driveCar(Key pressedKey) {
@@ -77,16 +78,15 @@ void LaneLineBlockContainer::driveCar(Key pressedKey) {
     isValidating = MiniGameBase::isValidating = true;
 
     const std::size_t index = firstCovered();
-    Step& step = route[index];
-    const int answeredType = typeFor(step.from, pressedKey);
-    const bool isRight = std::exchange(step.type, answeredType) == answeredType;
+    Step& step = answersBlockArr[index];
     LaneLineBlock& tile = tileAt(step.cell);
-    tile.showRoad(answeredType);
+    const int answeredType = tile.showRoad(step.from, pressedKey);
     MiniGameBase::playPang(*this, tile.position() + Point{85, 85});
-    if (isRight) {
+    if (answeredType == step.type) {
         MiniGameBase::comboTic = 0;
         drive(firstCovered(), [this] { finishRightDrive(); });
     } else {
+        step.type = answeredType; // the car takes the road that was chosen
         drive(index + 1, [this, entry = step.from] { finishWrongDrive(entry); });
     }
 }
@@ -94,8 +94,8 @@ void LaneLineBlockContainer::driveCar(Key pressedKey) {
 void LaneLineBlockContainer::drive(std::size_t end, std::function<void()> then) {
     std::vector points{car->position()};
     for (std::size_t i = startIndex; i < end; ++i)
-        points.push_back(tileAt(route[i].cell).bezierValue(route[i]));
-    points.push_back(tileAt(route[end - 1].cell).sidePoint(route[end - 1].to()));
+        points.push_back(tileAt(answersBlockArr[i].cell).bezierValue(answersBlockArr[i]));
+    points.push_back(tileAt(answersBlockArr[end - 1].cell).endEdge(answersBlockArr[end - 1]));
 
     animate(*this, CAR_SPEED * (end - startIndex))
         .ease(linear)
@@ -111,14 +111,14 @@ void LaneLineBlockContainer::drive(std::size_t end, std::function<void()> then) 
 }
 
 void LaneLineBlockContainer::finishRightDrive() {
-    face(route[startIndex - 1].to());
-    if (startIndex == route.size()) {
+    face(answersBlockArr[startIndex - 1].to());
+    if (startIndex == answersBlockArr.size()) {
         ++rightAnswersNum;
         return owner.signal.send(GameEvent::RIGHT_ANSWER);
     }
     isValidating = false;
     owner.scorePartialStep();
-    tileAt(route[startIndex].cell).playQmark();
+    tileAt(answersBlockArr[startIndex].cell).playQmark();
 }
 
 void LaneLineBlockContainer::finishWrongDrive(Side entry) {

@@ -33,8 +33,8 @@ private:
     Node* car;
 
     Puzzle puzzle{};
-    std::vector<Step> route;
-    std::size_t startIndex = 0; // of the tile before which the car waits
+    std::vector<Step> answersBlockArr; // the route, in driving order
+    std::size_t startIndex = 0;        // of the tile before which the car waits
     int rightAnswersNum = 0;
     bool isValidating = true; // the board's own lock, which also holds through the marker
 };
