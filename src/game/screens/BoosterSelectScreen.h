@@ -8,6 +8,9 @@ namespace zentavio {
 class BoosterSelectScreen : public MenuScreen {
 public:
     BoosterSelectScreen();
+
+    /// Changes the balance, saves, and counts to it.
+    void updateCoins(int coins);
 };
 
 } // namespace zentavio

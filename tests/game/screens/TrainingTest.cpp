@@ -128,7 +128,8 @@ TEST(Lottery, PaysTheSegmentThatIsDrawnUnderThePointer) {
             const Point fromTip = segment->stageToLocal(wheel->localToStage(BoosterLottery::POINTER_POINT)) -
                                   Point{segment->pivotX, segment->pivotY};
             const bool isInWedge = fromTip.x < 0 && fromTip.y < 0 && fromTip.x / fromTip.y < std::tan(PI / 6);
-            if (isInWedge && std::ranges::count(BoosterLottery::BOOSTERS, segment->texture().name()) > 0)
+            if (isInWedge && std::ranges::count(BoosterLottery::BOOSTERS, segment->texture().name(),
+                                                &BoosterLottery::Kind::picture) > 0)
                 under.push_back("booster" + segment->texture().name().substr(3));
         }
         ASSERT_THAT(under, ElementsAre(wheel->earnedBooster));

@@ -31,13 +31,21 @@ int BoosterItemToggleBase::boostersTotal() const {
 }
 
 void BoosterItemToggleBase::refresh() {
+    changeIconColor();
+    upDateBadge();
+}
+
+void BoosterItemToggleBase::changeIconColor() {
     Filters::adjustBrightness(*icon, isSelected() ? 0 : -0.2F);
     checkMark->visible = isSelected();
+}
+
+void BoosterItemToggleBase::upDateBadge() {
     badge->setText(std::to_string(boostersTotal()));
 }
 
 void BoosterItemToggleBase::showBonusSP(int count) {
-    refresh();
+    upDateBadge();
     addAt<BonusPointSP>({5, 0}).play(count);
     Main::sfxManager.playSound("cash");
 }

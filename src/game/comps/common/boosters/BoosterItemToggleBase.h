@@ -15,11 +15,15 @@ public:
     int boostersTotal() const;
     /// Shows boosters that have been added to the stock.
     void showBonusSP(int count);
+    /// Shows the one that the lottery has added.
+    void giveBonusBooster() { showBonusSP(1); }
 
     const double boostRatio;
 
 private:
     void refresh() override;
+    void changeIconColor();
+    void upDateBadge();
 
     Node* icon;
     Node* checkMark;

@@ -10,14 +10,16 @@
 #include "game/Pictures.h"
 #include "game/Zentavio.h"
 #include "game/math/MathUtils.h"
-#include "game/models/BoosterVO.h"
 #include "game/utils/Particles.h"
 
 namespace zentavio {
 namespace {
 
 constexpr int SEGMENTS = 12, SEGMENT_DEGREES = 30;
-constexpr std::array PRIZES{BOOSTER_SCORE, BOOSTER_COMBO, BOOSTER_TIME}; // of the kinds of segment
+
+const BoosterLottery::Kind& kindOf(int segment) {
+    return BoosterLottery::BOOSTERS[segment % BoosterLottery::BOOSTERS.size()];
+}
 
 /// A segment's picture is the wedge from straight up to 30 degrees left of that.
 void addSegment(Container& ring, const char* picture, int index) {
@@ -54,7 +56,7 @@ BoosterLottery::BoosterLottery() {
     wheel = &add<Container>();
     for (int i = 0; i < SEGMENTS; ++i) {
         addSegment(backdrop, "lotGray", i);
-        addSegment(*wheel, BOOSTERS[i % BOOSTERS.size()], i);
+        addSegment(*wheel, kindOf(i).picture, i);
     }
     darkDisc = &add<Circle>(257, BLACK);
     darkDisc->alpha = 0.7F;
@@ -87,7 +89,7 @@ void BoosterLottery::onRemovedFromStage() {
 }
 
 void BoosterLottery::payPrize() {
-    earnedBooster = PRIZES[unpaidSegment.value() % PRIZES.size()];
+    earnedBooster = kindOf(unpaidSegment.value()).booster;
     unpaidSegment.reset();
     ++Zentavio::userData.stockOf(earnedBooster);
     Zentavio::userData.boosterWinDate = now();

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/display/Container.h"
 #include "game/Namespace.h"
+#include "game/models/BoosterVO.h"
 
 #include <array>
 #include <optional>
@@ -12,7 +13,13 @@ namespace zentavio {
 /// The prize wheel. Its origin is its centre.
 class BoosterLottery : public Container {
 public:
-    static constexpr std::array BOOSTERS{"lotScore", "lotCombo", "lotTime"};
+    struct Kind {
+        const char* picture;
+        const char* booster;
+    };
+    /// The kinds of segment, in their order around the wheel.
+    static constexpr std::array BOOSTERS{Kind{"lotScore", BOOSTER_SCORE}, Kind{"lotCombo", BOOSTER_COMBO},
+                                         Kind{"lotTime", BOOSTER_TIME}};
     static constexpr float SPEED = 0.05F; // radians a frame
     static constexpr Point POINTER_POINT{-64, -140};
 

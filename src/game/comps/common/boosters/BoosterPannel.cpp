@@ -6,6 +6,7 @@
 #include "game/Pictures.h"
 #include "game/comps/common/boosters/BoosterLotteryPanel.h"
 #include "game/comps/common/boosters/BoosterPurchasePanel.h"
+#include "game/screens/BoosterSelectScreen.h"
 
 namespace zentavio {
 
@@ -30,7 +31,7 @@ private:
 struct BoosterPannel::Kind {
     const char* name;
     double ratio;
-    std::string displayName, description;
+    std::string toBuyBoosterName, description;
 };
 
 std::vector<BoosterPannel::Kind> BoosterPannel::kinds() {
@@ -44,7 +45,7 @@ std::vector<BoosterPannel::Kind> BoosterPannel::kinds() {
              localized("획득한 점수가 1.2배로 늘어납니다.", "Boost earned scores to 1.2 times.")}};
 }
 
-BoosterPannel::BoosterPannel(const std::string& gameID, TopArea& topArea) : topArea(topArea) {
+BoosterPannel::BoosterPannel(const std::string& gameID, BoosterSelectScreen& owner) : owner(owner) {
     constexpr int PRINTED_PRICE = 120;
     constexpr float PITCH = 148 + ITEM_GAP;
     add<Scale9Image>(sharedTexture("boosterFrame"), Rect{40, 40, 20, 20}, Size{580, 620});
@@ -73,7 +74,7 @@ void BoosterPannel::addLotteryButton() {
         for (BoosterItemToggleBase* tile : itemsArr)
             if (tile->name == booster) {
                 button.setEnabled(false);
-                delayedCall(*tile, 0.5s, [tile] { tile->showBonusSP(1); });
+                delayedCall(*tile, 0.5s, [tile] { tile->giveBonusBooster(); });
             }
     };
     button.triggered.connect(*this, [this, onClosed] {
@@ -86,16 +87,16 @@ void BoosterPannel::onChange(BoosterItemToggleBase& tile, const Kind& kind) {
     Main::sfxManager.playSound("cowbell");
     description->setMessage(tile.isSelected() ? kind.description : "");
     if (tile.isSelected() && Zentavio::userData.stockOf(kind.name) == 0)
-        offerPurchase(tile, kind.displayName);
+        offerPurchase(tile, kind.toBuyBoosterName);
 }
 
-void BoosterPannel::offerPurchase(BoosterItemToggleBase& tile, const std::string& displayName) {
-    auto& panel = Main::showModal<BoosterPurchasePanel>(tile.name, displayName);
+void BoosterPannel::offerPurchase(BoosterItemToggleBase& tile, const std::string& toBuyBoosterName) {
+    auto& panel = Main::showModal<BoosterPurchasePanel>(tile.name, toBuyBoosterName);
     panel.popupClosed.connect(*this, [this, &tile](const std::optional<BoosterVO>& pack) {
         if (!pack)
             return tile.setSelected(false);
         Zentavio::userData.stockOf(pack->name) += pack->qty;
-        topArea.updateCoin(-pack->price);
+        owner.updateCoins(-pack->price);
         tile.showBonusSP(pack->qty);
     });
 }

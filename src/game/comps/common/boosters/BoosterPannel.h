@@ -1,18 +1,19 @@
 #pragma once
 
 #include "game/comps/common/boosters/BoosterItemToggleBase.h"
-#include "game/comps/common/menus/TopArea.h"
 #include "game/models/BoosterVO.h"
 
 namespace zentavio {
+
+class BoosterSelectScreen;
 
 /// The three boosters to arm, and the way to the lottery.
 class BoosterPannel : public Container {
 public:
     static constexpr float ITEM_GAP = 12;
 
-    /// Purchases are paid through `topArea`.
-    BoosterPannel(const std::string& gameID, TopArea& topArea);
+    /// Purchases are paid through `owner`.
+    BoosterPannel(const std::string& gameID, BoosterSelectScreen& owner);
 
     std::vector<BoosterVO> armedBoosters() const;
 
@@ -22,9 +23,9 @@ private:
 
     void addLotteryButton();
     void onChange(BoosterItemToggleBase& tile, const Kind& kind);
-    void offerPurchase(BoosterItemToggleBase& tile, const std::string& displayName);
+    void offerPurchase(BoosterItemToggleBase& tile, const std::string& toBuyBoosterName);
 
-    TopArea& topArea;
+    BoosterSelectScreen& owner;
     std::vector<BoosterItemToggleBase*> itemsArr;
     class BoosterInstructionSP* description;
 };

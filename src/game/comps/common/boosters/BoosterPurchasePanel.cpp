@@ -31,8 +31,8 @@ struct BoosterItemButton : PictureButton {
 
 } // namespace
 
-BoosterPurchasePanel::BoosterPurchasePanel(const std::string& boosterName, std::string displayName)
-    : displayName(std::move(displayName)) {
+BoosterPurchasePanel::BoosterPurchasePanel(const std::string& boosterName, std::string toBuyBoosterName)
+    : toBuyBoosterName(std::move(toBuyBoosterName)) {
     const float width = add<Image>(sharedTexture("noticeFrame")).width();
     const float middle = width / 2;
     addCentered<Image>({middle, 8}, localizedTexture("boosterPurchase_"));
@@ -59,7 +59,7 @@ void BoosterPurchasePanel::offer(const BoosterVO& pack) {
     Main::sfxManager.playSound("cowbell");
     if (pack.price > Zentavio::userData.coins)
         return showNotEnoughCoins();
-    const std::string quoted = '"' + displayName + '"';
+    const std::string quoted = '"' + toBuyBoosterName + '"';
     const std::string qty = std::to_string(pack.qty);
     const std::string price = std::to_string(pack.price);
     const std::string question =

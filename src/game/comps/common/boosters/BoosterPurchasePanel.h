@@ -9,7 +9,7 @@ namespace zentavio {
 /// Sells one kind of booster in packs, for coins.
 class BoosterPurchasePanel : public Container {
 public:
-    BoosterPurchasePanel(const std::string& boosterName, std::string displayName);
+    BoosterPurchasePanel(const std::string& boosterName, std::string toBuyBoosterName);
 
     /// The pack that was confirmed, or nothing; then the panel is gone.
     Signal<const std::optional<BoosterVO>&> popupClosed;
@@ -18,7 +18,7 @@ private:
     void offer(const BoosterVO& pack);
     void close(const std::optional<BoosterVO>& pack);
 
-    std::string displayName;
+    std::string toBuyBoosterName;
 };
 
 } // namespace zentavio
