@@ -5,13 +5,14 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace zentavio {
 
 /// Carries one of the names of `GameEvent`.
 using NameSignal = Signal<std::string_view>;
 
-using MessageData = std::variant<std::monostate, double, std::string>;
+using MessageData = std::variant<std::monostate, double, std::string, std::vector<std::string>>;
 
 /// Carries a name and one piece of data.
 class MessageSignal : public Signal<std::string_view, const MessageData&> {

@@ -36,7 +36,7 @@ void TestAnalyzer::getResult() {
     texts.enqueue("/assets/" + file + ".xml");
     texts.loadQueue(*this, [this, file](double progress) {
         if (progress == 1 && !texts.hasFailed())
-            analyzeComplete.send(analyze(texts.getXml(file)));
+            signal.send(ANALYZE_COMPLETE, analyze(texts.getXml(file)));
     });
 }
 

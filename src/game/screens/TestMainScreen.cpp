@@ -9,7 +9,8 @@
 namespace zentavio {
 namespace {
 
-std::vector<std::string> welcomeLines() {
+/// Types the welcome. The guide talks until it is over.
+void setMent(SpeechBubble& bubble, MovieClip& guide) {
     const UserData& player = Zentavio::userData;
     std::vector<std::string> lines;
     if (player.testRunCnt == 0)
@@ -26,7 +27,8 @@ std::vector<std::string> welcomeLines() {
                               "Check your brain development status periodically."));
     lines.push_back(localized("좋은 결과가 나오기를 기대해 보겠습니다.", "We hope for good results."));
     lines.push_back(localized("아래의 스타트 버튼을 눌러 테스트를 진행해 주세요.", "Press START button."));
-    return lines;
+    guide.play();
+    bubble.say(lines, [&guide] { guide.stop(); });
 }
 
 } // namespace
@@ -34,9 +36,7 @@ std::vector<std::string> welcomeLines() {
 TestMainScreen::TestMainScreen() : MenuScreen(HardwareBack::AndroidOnly) {
     Zentavio::gameMode = Zentavio::TEST_MODE;
     auto& bubble = addAt<SpeechBubble>({10, 150});
-    auto& guide = addCentered<CharactorTestMC>({566, 300});
-    guide.play();
-    bubble.say(welcomeLines(), [&guide] { guide.stop(); });
+    setMent(bubble, addCentered<CharactorTestMC>({566, 300}));
 
     auto& ring = addAt<FieldRing>({320, 672});
     ring.chart.show(false);

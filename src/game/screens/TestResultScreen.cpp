@@ -11,14 +11,15 @@
 namespace zentavio {
 namespace {
 
-std::vector<std::string> openingLines() {
+/// Types the opening lines.
+void setMent(SpeechBubble& bubble, std::function<void()> then) {
     std::vector lines{localized("두뇌진단이 모두 끝났습니다.", "The brain evaluation is complete.")};
     if (Zentavio::userData.testRunCnt > 1)
         lines.push_back(localized("지금 보여지는 회색 챠트는 지난번 테스트 결과입니다.",
                                   "The grey chart, currently shown, is the previous test result"));
     lines.push_back(localized("진단결과보기 버튼을 누르시면 진단결과가 보여집니다.",
                               "You could see the evaluation result by tapping the <View Result> button."));
-    return lines;
+    bubble.say(lines, std::move(then));
 }
 
 } // namespace
@@ -33,10 +34,11 @@ TestResultScreen::TestResultScreen() : MenuScreen(HardwareBack::Everywhere) {
     auto& button =
         addCentered<MultiLanguageBlueButton>({320, 1030}, localized("진단결과 보기", "View Result"), 250);
     button.setEnabled(false);
-    bubble.say(openingLines(), [this, &button] { offerResult(button); });
+    setMent(bubble, [this, &button] { offerResult(button); });
     ring.chart.complete.connect(*this, [this] { analyzer.getResult(); });
-    analyzer.analyzeComplete.connect(
-        *this, [this](const auto& lines) { bubble.say(lines, [this] { offerReplay(); }); });
+    analyzer.signal.on(TestAnalyzer::ANALYZE_COMPLETE, *this, [this](const MessageData& lines) {
+        bubble.say(std::get<std::vector<std::string>>(lines), [this] { offerReplay(); });
+    });
 }
 
 void TestResultScreen::offerResult(Button& button) {

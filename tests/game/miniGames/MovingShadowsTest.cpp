@@ -34,7 +34,7 @@ TEST_F(Shadows, GrowInNumberAndSpinWithTheLevel) {
 TEST_F(Shadows, TurnBackAtAWallOnlyWhileTheyHeadForIt) {
     ShadowObject& shadow = *find<ShadowObject>();
     shadow.moveTo({10, 490});
-    shadow.velocity = {2, 2};
+    shadow.velocityX = shadow.velocityY = 2;
     player.step(2);
     EXPECT_EQ(shadow.position(), (Point{14, 486}));
     shadow.moveTo({630, 10});

@@ -30,11 +30,11 @@ Cells runThrough(const Board& board, Cell start, Cell back, Cell forth) {
 }
 
 Cells neighboursOf(Cell centre) {
+    constexpr std::array BOMB_ROWS{-1, 0, 1, -1, 1, -1, 0, 1}, BOMB_COLS{-1, -1, -1, 0, 0, 1, 1, 1};
     Cells cells;
-    for (const int col : {-1, 0, 1})
-        for (const int row : {-1, 0, 1})
-            if (const Cell cell = centre + Cell{row, col}; cell != centre && cell.isOnBoard())
-                cells.push_back(cell);
+    for (std::size_t i = 0; i < BOMB_ROWS.size(); ++i)
+        if (const Cell cell = centre + Cell{BOMB_ROWS[i], BOMB_COLS[i]}; cell.isOnBoard())
+            cells.push_back(cell);
     return cells;
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/miniGames/MiniGameBase.h"
 
+#include <algorithm>
+
 namespace zentavio::memoryCards {
 namespace {
 
@@ -20,12 +22,12 @@ Card::Card() {
     cover = &add<Qmark>();
 }
 
-void Card::update(const std::string& pictureName, bool isToBeCovered) {
+void Card::update(const std::string& pictureName, const std::vector<std::string>& qMarksArr) {
     id = pictureName;
     picture->setTexture(gameTexture(id));
     picture->centerPivot();
     cover->visible = false;
-    hasQmark = isToBeCovered;
+    hasQmark = std::ranges::count(qMarksArr, id) > 0;
 }
 
 void Card::showQmark() {

@@ -14,8 +14,8 @@ class Card : public Container {
 public:
     Card();
 
-    /// Face up, with this picture.
-    void update(const std::string& pictureName, bool isToBeCovered);
+    /// Face up, with this picture. It is to be covered if `qMarksArr` names that.
+    void update(const std::string& pictureName, const std::vector<std::string>& qMarksArr);
     /// Input is locked while the cover fades in.
     void showQmark();
     void hideQmark();

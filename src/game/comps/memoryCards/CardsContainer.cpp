@@ -6,14 +6,16 @@
 
 namespace zentavio::memoryCards {
 
-void CardsContainer::makeQuiz(const std::vector<std::string>& ids, int qMarks) {
+void CardsContainer::makeQuiz(const std::vector<std::string>& IDsArr, int qMakrs) {
     removeChildren();
     cardsArray.clear();
-    const int count = static_cast<int>(ids.size());
-    const std::vector<int> covered = rng().distinct(qMarks, count);
+    const int count = static_cast<int>(IDsArr.size());
+    std::vector<std::string> qMarksArr;
+    for (const int place : rng().distinct(qMakrs, count))
+        qMarksArr.push_back(IDsArr[place]);
     for (int i = 0; i < count; ++i) {
         Card& card = *cardsArray.emplace_back(cardsPool.lendTo(*this));
-        card.update(ids[i], std::ranges::count(covered, i) > 0);
+        card.update(IDsArr[i], qMarksArr);
         card.x = (AnswerTile::SIZE.width + GAP) * static_cast<float>(i);
     }
     x = (Config::appWidth - width()) / 2;

@@ -11,8 +11,8 @@ class CardsContainer : public Container {
 public:
     static constexpr float GAP = 20;
 
-    /// One card for each picture, face up; `qMarks` of them are chosen to be covered.
-    void makeQuiz(const std::vector<std::string>& ids, int qMarks);
+    /// One card for each picture, face up; `qMakrs` of them are chosen to be covered.
+    void makeQuiz(const std::vector<std::string>& IDsArr, int qMakrs);
     void showQuestions();
     /// Uncovers the card with this picture, if there is a covered one, and sends the verdict.
     void checkAnswer(const std::string& id);

@@ -23,14 +23,15 @@ void BouncingObjectsContainer::createShadow(const std::string& id) {
     auto& shadow = add<ShadowObject>(id);
     shadow.moveTo(findSpot(shadow.radius()));
     shadow.rotation = toRadians(static_cast<float>(rng().integer(0, 359)));
-    shadow.velocity = Point{std::cos(shadow.rotation), std::sin(shadow.rotation)} * SPEED;
-    shadowsArr.push_back(&shadow);
+    shadow.velocityX = std::cos(shadow.rotation) * SPEED;
+    shadow.velocityY = std::sin(shadow.rotation) * SPEED;
+    _shadowsArr.push_back(&shadow);
 }
 
 Point BouncingObjectsContainer::findSpot(float radius) const {
     const auto anywhere = [] { return Point{rng().real(0, WALLS.width), rng().real(0, WALLS.height)}; };
     Point best = anywhere();
-    if (shadowsArr.empty())
+    if (_shadowsArr.empty())
         return best;
     for (int tries = 1; tries < MAX_TRIES && clearance(best, radius) <= 0; ++tries)
         if (const Point spot = anywhere(); clearance(spot, radius) > clearance(best, radius))
@@ -40,18 +41,18 @@ Point BouncingObjectsContainer::findSpot(float radius) const {
 
 float BouncingObjectsContainer::clearance(Point centre, float radius) const {
     float room = std::min({centre.x, centre.y, WALLS.width - centre.x, WALLS.height - centre.y});
-    for (const ShadowObject* other : shadowsArr)
+    for (const ShadowObject* other : _shadowsArr)
         room = std::min(room, (other->position() - centre).length() - other->radius());
     return room - radius;
 }
 
 void BouncingObjectsContainer::removeAllShadows() {
-    for (ShadowObject* shadow : std::exchange(shadowsArr, {}))
+    for (ShadowObject* shadow : std::exchange(_shadowsArr, {}))
         shadow->removeFromParent();
 }
 
 void BouncingObjectsContainer::removeShadow(const std::string& id) {
-    for (ShadowObject* shadow : shadowsArr)
+    for (ShadowObject* shadow : _shadowsArr)
         if (shadow->id() == id) {
             shadow->hideShadow();
             MiniGameBase::playPang(*this, shadow->position());
@@ -59,11 +60,11 @@ void BouncingObjectsContainer::removeShadow(const std::string& id) {
 }
 
 void BouncingObjectsContainer::loop() {
-    for (ShadowObject* shadow : shadowsArr) {
-        Point& velocity = shadow->velocity;
-        velocity.x = bounced(velocity.x, shadow->x, shadow->radius(), WALLS.width);
-        velocity.y = bounced(velocity.y, shadow->y, shadow->radius(), WALLS.height);
-        shadow->moveTo(shadow->position() + velocity);
+    for (ShadowObject* shadow : _shadowsArr) {
+        shadow->velocityX = bounced(shadow->velocityX, shadow->x, shadow->radius(), WALLS.width);
+        shadow->velocityY = bounced(shadow->velocityY, shadow->y, shadow->radius(), WALLS.height);
+        shadow->x += shadow->velocityX;
+        shadow->y += shadow->velocityY;
         shadow->rotation += rotationSpeed;
     }
 }

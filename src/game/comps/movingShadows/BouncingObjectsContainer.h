@@ -25,7 +25,7 @@ private:
     /// How far a circle stays from the walls and the shadows; negative when it cuts into one.
     float clearance(Point centre, float radius) const;
 
-    std::vector<ShadowObject*> shadowsArr;
+    std::vector<ShadowObject*> _shadowsArr;
 };
 
 } // namespace zentavio::movingShadows

@@ -23,7 +23,7 @@ public:
     float radius() const { return SCALE * std::max(size.width, size.height) / 2; }
     void hideShadow() { tint = WHITE; }
 
-    Point velocity; // pixels a frame
+    float velocityX = 0, velocityY = 0; // pixels a frame
 };
 
 } // namespace zentavio::movingShadows

@@ -61,8 +61,8 @@ int Question::answer() const {
 }
 
 std::string Question::txt() const {
-    constexpr std::array SIGNS{"+", "-", "x", "÷"};
-    return std::to_string(firstNum) + SIGNS[static_cast<int>(op)] + std::to_string(secondNum) + "=";
+    constexpr std::array operatorArr{"+", "-", "x", "÷"};
+    return std::to_string(firstNum) + operatorArr[static_cast<int>(op)] + std::to_string(secondNum) + "=";
 }
 
 Question makeQuestion(int level, Random& random) {

@@ -54,19 +54,29 @@ FerrisWheel::FerrisWheel() {
 }
 
 void FerrisWheel::makeQuiz(const std::vector<Animal>& riders, const std::vector<Animal>& asked) {
-    arms->removeChildren();
-    armsArr.clear();
+    removeArms();
+    const auto amountOfArms = static_cast<float>(riders.size());
+    solvedQmarks = 0;
     emptyArms.assign(asked.size(), nullptr);
     for (const Animal& rider : riders) {
         const auto turn = std::ranges::find(asked, std::string_view{rider.prefix}, &Animal::prefix);
         auto& arm = arms->add<FerrisArm>(rider, turn != asked.end(), asked.empty());
-        arm.rotate(2 * PI * static_cast<float>(armsArr.size()) / static_cast<float>(riders.size()));
+        arm.rotate(2 * PI * static_cast<float>(armsArr.size()) / amountOfArms);
         armsArr.push_back(&arm);
         if (turn != asked.end())
             emptyArms[turn - asked.begin()] = &arm;
     }
+    askNext();
+}
+
+void FerrisWheel::removeArms() {
+    arms->removeChildren();
+    armsArr.clear();
+}
+
+void FerrisWheel::askNext() const {
     if (!isFull())
-        emptyArms.front()->bucket->playQmark();
+        emptyArms[solvedQmarks]->playQMark();
 }
 
 void FerrisWheel::play(float speed) {
@@ -77,15 +87,13 @@ void FerrisWheel::play(float speed) {
     });
 }
 
-bool FerrisWheel::seat(const std::string& id) {
-    if (isFull() || emptyArms.front()->id != id)
+bool FerrisWheel::checkAnswer(const std::string& id) {
+    if (isFull() || emptyArms[solvedQmarks]->id != id)
         return false;
-    FerrisArm& arm = *emptyArms.front();
-    arm.bucket->removeQmark();
+    FerrisArm& arm = *emptyArms[solvedQmarks++];
+    arm.removeQmark();
     MiniGameBase::playPang(arm, {180, 0});
-    emptyArms.erase(emptyArms.begin());
-    if (!isFull())
-        emptyArms.front()->bucket->playQmark();
+    askNext();
     return true;
 }
 

@@ -13,7 +13,7 @@ struct Animal {
     const char* prefix;
     float top;
 };
-inline constexpr std::array ANIMALS{
+inline constexpr std::array animalsNamesArr{
     Animal{"bear_", -98},   Animal{"duck_", -103},  Animal{"giraffe_", -130}, Animal{"kangaroo_", -146},
     Animal{"panda_", -101}, Animal{"rabit_", -104}, Animal{"squirrel_", -98}, Animal{"tiger_", -104}};
 
@@ -38,8 +38,12 @@ public:
     FerrisArm(const Animal& rider, bool hasQmark, bool isExample);
 
     void rotate(float angle);
+    void playQMark() const { bucket->playQmark(); }
+    void removeQmark() const { bucket->removeQmark(); }
 
     const std::string id;
+
+private:
     FerrisBucket* bucket;
 };
 
@@ -53,13 +57,17 @@ public:
     /// Turns from now on, by `speed` radians a frame.
     void play(float speed);
     /// If this is the rider asked for, seats it and asks for the next.
-    bool seat(const std::string& id);
-    bool isFull() const { return emptyArms.empty(); }
+    bool checkAnswer(const std::string& id);
+    bool isFull() const { return solvedQmarks == emptyArms.size(); }
 
 private:
+    void removeArms();
+    void askNext() const;
+
     Container* arms;
     std::vector<FerrisArm*> armsArr;
     std::vector<FerrisArm*> emptyArms; // in the order in which they are asked
+    std::size_t solvedQmarks = 0;
     Lifetime turning;
 };
 

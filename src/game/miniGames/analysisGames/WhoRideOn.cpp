@@ -9,7 +9,7 @@ using namespace whoRideOn;
 
 namespace {
 
-constexpr Point NEAR_POINT{380, 549}, FAR_POINT{115, 410};
+constexpr Point nearPoint{380, 549}, farPoint{115, 410};
 
 struct Level {
     int fewestEmpty, mostEmpty, fewestBuckets, mostBuckets;
@@ -21,11 +21,11 @@ constexpr std::array LEVELS{Level{1, 1, 3, 5, 0.005F}, Level{1, 1, 3, 4, 0.007F}
 } // namespace
 
 void WhoRideOn::initializeGame() {
-    AnswerTile::signal.connect(*this, [this](const AnswerTile& tile) { checkAnswer(tile.id); });
+    AnswerTile::signal.connect(*this, [this](const AnswerTile& tile) { onTap(tile.id); });
     bg->addBgImage(gameTexture("bg"));
     btnsContainer = &addAt<Container>({0, 860});
-    smallPerrisWheel = &addAt<FerrisWheel>(NEAR_POINT);
-    largePerrisWheel = &addAt<FerrisWheel>(NEAR_POINT);
+    smallPerrisWheel = &addAt<FerrisWheel>(nearPoint);
+    largePerrisWheel = &addAt<FerrisWheel>(nearPoint);
     largePerrisWheel->visible = false;
     setDisplayOrder();
 }
@@ -33,23 +33,24 @@ void WhoRideOn::initializeGame() {
 void WhoRideOn::makeNextQuiz() {
     isValidating = true;
     const Level& counts = rowForLevel(LEVELS, level);
-    std::array animals =
-        ANIMALS; // once shuffled: those asked for first, then the other riders, then the decoy
+    // Once shuffled: those asked for first, then the other riders, then the decoy.
+    std::array animals = animalsNamesArr;
     rng().shuffle(animals);
-    std::vector asked(animals.begin(), animals.begin() + rng().integer(counts.fewestEmpty, counts.mostEmpty));
-    std::vector riders(animals.begin(),
-                       animals.begin() + rng().integer(counts.fewestBuckets, counts.mostBuckets));
+    const int qMarks = rng().integer(counts.fewestEmpty, counts.mostEmpty);
+    const int ferrisArms = rng().integer(counts.fewestBuckets, counts.mostBuckets);
+    std::vector asked(animals.begin(), animals.begin() + qMarks);
+    std::vector riders(animals.begin(), animals.begin() + ferrisArms);
     rng().shuffle(riders);
     smallPerrisWheel->makeQuiz(riders);
     largePerrisWheel->makeQuiz(riders, asked);
     largePerrisWheel->visible = false;
 
     asked.push_back(animals.back());
-    smallPerrisWheel->moveTo(NEAR_POINT);
+    smallPerrisWheel->moveTo(nearPoint);
     smallPerrisWheel->setScale(1);
     exampleMove.kill();
     exampleMove =
-        tween(*smallPerrisWheel, 0.3s).moveTo(FAR_POINT).scaleTo(0.5F).delay(1s).then([this, asked, &counts] {
+        tween(*smallPerrisWheel, 0.3s).moveTo(farPoint).scaleTo(0.5F).delay(1s).then([this, asked, &counts] {
             largePerrisWheel->visible = true;
             largePerrisWheel->play(counts.speed);
             layOutTiles(asked);
@@ -69,10 +70,10 @@ void WhoRideOn::layOutTiles(std::vector<Animal> animals) {
     isValidating = false;
 }
 
-void WhoRideOn::checkAnswer(const std::string& id) {
+void WhoRideOn::onTap(const std::string& id) {
     if (isValidating)
         return;
-    if (!largePerrisWheel->seat(id))
+    if (!largePerrisWheel->checkAnswer(id))
         return signal.send(GameEvent::WRONG_ANSWER);
     comboTic = 0;
     if (largePerrisWheel->isFull())

@@ -18,7 +18,7 @@ private:
     void makeNextQuiz() override;
 
     void layOutTiles(std::vector<whoRideOn::Animal> animals);
-    void checkAnswer(const std::string& id);
+    void onTap(const std::string& id);
 
     SpritePool<ButtonItem> itemPool{this, 4};
     whoRideOn::FerrisWheel* smallPerrisWheel = nullptr;

@@ -17,7 +17,8 @@ constexpr float LOWER_CELLS_Y = 433;
 
 Point centerOfCell(std::string_view tray, std::size_t cell) {
     const std::size_t row = cell / COLUMNS, col = cell % COLUMNS;
-    const Point first{COIN_WH / 2, COIN_WH / 2 + (tray == DOWN ? LOWER_CELLS_Y : 0)};
+    constexpr float offsetX = COIN_WH / 2, offsetY = COIN_WH / 2;
+    const Point first{offsetX, offsetY + (tray == DOWN ? LOWER_CELLS_Y : 0)};
     return first + Point{static_cast<float>(col), static_cast<float>(row)} * (COIN_WH + COIN_GAP);
 }
 

@@ -57,10 +57,10 @@ void SpeedCalculation::onKey(const ButtonWood& key) {
 
 void SpeedCalculation::makeNextQuiz() {
     Main::sfxManager.playSound("shutter");
-    Timeline scroll{*this};
-    scroll.append(*qTFArr[1], 0.1s).to(&Node::y, POS_BOT).scaleTo(OUTER_SCALE).fadeTo(0);
-    scroll.join(*qTFArr[2], 0.1s).to(&Node::y, POS_MID).scaleTo(1);
-    scroll.then([this] { finishScroll(); });
+    Timeline tl{*this};
+    tl.append(*qTFArr[1], 0.1s).to(&Node::y, POS_BOT).scaleTo(OUTER_SCALE).fadeTo(0);
+    tl.join(*qTFArr[2], 0.1s).to(&Node::y, POS_MID).scaleTo(1);
+    tl.then([this] { finishScroll(); });
 }
 
 void SpeedCalculation::finishScroll() {

@@ -37,13 +37,13 @@ void MemoryCards::makeNextQuiz() {
 
     const Row row = rowForLevel(ROW_BY_LEVEL, level);
     std::vector<Texture> unused = gameFrames(rng().pick(CATEGORYS));
-    std::vector<std::string> ids(row.numOfCards);
-    std::ranges::generate(ids, [&unused] { return rng().take(unused).name(); });
-    cardsContainer->makeQuiz(ids, row.numOfQmarks);
+    std::vector<std::string> IDsArr(row.numOfCards);
+    std::ranges::generate(IDsArr, [&unused] { return rng().take(unused).name(); });
+    cardsContainer->makeQuiz(IDsArr, row.numOfQmarks);
 
-    ids.push_back(rng().pick(unused).name()); // the decoy
-    rng().shuffle(ids);
-    layOutTiles(ids);
+    IDsArr.push_back(rng().pick(unused).name()); // the decoy
+    rng().shuffle(IDsArr);
+    layOutTiles(IDsArr);
     isValidating = false;
 }
 

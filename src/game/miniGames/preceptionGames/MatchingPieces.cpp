@@ -8,6 +8,7 @@ namespace zentavio {
 namespace {
 
 constexpr Rect FRAME{97, 240, 446, 446};
+constexpr float registerX = FRAME.x + FRAME.width / 2, registerY = FRAME.y + FRAME.height / 2;
 constexpr float TILES_Y = 706, TILE_GAP = 10;
 constexpr int TILE_COLS = 3;
 
@@ -20,7 +21,7 @@ void MatchingPieces::initializeGame() {
     });
     bg->addBgImage(gameTexture("workbench"), 1);
     addAt<PinkFrameDark>(FRAME.origin(), FRAME.size(), true).touchable = false;
-    piecesContainer = &addAt<matchingPieces::PiecesContainer>(FRAME.center());
+    piecesContainer = &addAt<matchingPieces::PiecesContainer>({registerX, registerY});
     btnsConatainer = &addAt<Container>({0, TILES_Y});
     setDisplayOrder();
 }
@@ -49,7 +50,8 @@ void MatchingPieces::layOutTiles(std::vector<std::string> choices) {
 
 void MatchingPieces::pieceRightHandler(AnswerTile& tile) {
     tile.removeFromParent();
-    if (++solvedPieces == crtDatasArr.pieces.size())
+    const std::size_t toSolvePieces = crtDatasArr.pieces.size();
+    if (++solvedPieces == toSolvePieces)
         return signal.send(GameEvent::RIGHT_ANSWER);
     scorePartialStep();
 }

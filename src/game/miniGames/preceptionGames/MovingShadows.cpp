@@ -12,7 +12,7 @@ constexpr float SPIN_PER_LEVEL = 0.01F;
 constexpr int PARTIAL_POINTS = 99;
 
 struct Grid {
-    int rows, cols, shadows;
+    int rows, cols, toSolveShadows;
 };
 constexpr std::array GRID_BY_LEVEL{Grid{1, 2, 1}, Grid{1, 3, 2}, Grid{2, 2, 3}, Grid{2, 3, 4}, Grid{2, 3, 5}};
 
@@ -21,15 +21,15 @@ constexpr std::array GRID_BY_LEVEL{Grid{1, 2, 1}, Grid{1, 3, 2}, Grid{2, 2, 3}, 
 void MovingShadows::initializeGame() {
     InBoxItem::signal.connect(*this, [this](AnswerTile& tile) { onTap(tile); });
     bg->addBgImage(gameTexture("theatre"), 1);
-    shadowArea = &addAt<movingShadows::BouncingObjectsContainer>({0, 136});
-    shadowArea->touchable = false;
+    _container = &addAt<movingShadows::BouncingObjectsContainer>({0, 136});
+    _container->touchable = false;
     btnsContainer = &addAt<Container>({0, 640});
     setDisplayOrder();
 }
 
 void MovingShadows::loop() {
     MiniGameBase::loop();
-    shadowArea->loop();
+    _container->loop();
 }
 
 void MovingShadows::makeNextQuiz() {
@@ -38,12 +38,12 @@ void MovingShadows::makeNextQuiz() {
     std::vector<std::string> choices;
     for (int i = 0; i < grid.rows * grid.cols; ++i)
         choices.push_back(rng().take(pictures).name());
-    rightAnswersArr.assign(choices.begin(), choices.begin() + grid.shadows);
+    rightAnswersArr.assign(choices.begin(), choices.begin() + grid.toSolveShadows);
 
-    shadowArea->removeAllShadows();
-    shadowArea->rotationSpeed = static_cast<float>(level) * SPIN_PER_LEVEL;
+    _container->removeAllShadows();
+    _container->rotationSpeed = static_cast<float>(level) * SPIN_PER_LEVEL;
     for (const std::string& id : rightAnswersArr)
-        shadowArea->createShadow(id);
+        _container->createShadow(id);
 
     btnsContainer->removeChildren();
     rng().shuffle(choices);
@@ -60,7 +60,7 @@ void MovingShadows::onTap(AnswerTile& tile) {
         return signal.send(GameEvent::WRONG_ANSWER);
 
     comboTic = 0;
-    shadowArea->removeShadow(tile.id);
+    _container->removeShadow(tile.id);
     tile.removeFromParent();
     if (rightAnswersArr.empty())
         return signal.send(GameEvent::RIGHT_ANSWER);

@@ -20,7 +20,7 @@ private:
     void onTap(AnswerTile& tile);
 
     SpritePool<InBoxItem> itemPool{this, 6};
-    movingShadows::BouncingObjectsContainer* shadowArea = nullptr;
+    movingShadows::BouncingObjectsContainer* _container = nullptr;
     Container* btnsContainer = nullptr;
     std::vector<std::string> rightAnswersArr; // the shadows still to be found
 };

@@ -51,7 +51,8 @@ std::vector<Face> drawFaces(const Grid& grid, Random& random) {
 void SamePicture::initializeGame() {
     InBoxItem::signal.connect(*this, [this](AnswerTile& tile) { onTap(static_cast<InBoxItem&>(tile)); });
     bg->addBgImage(gameTexture("meadow"), 1);
-    pairDisplay = &addAt<PairDisplay>(PairDisplay::START, localized(Config::defaultFontFamily, "Doris"));
+    const std::string fontName = localized(Config::defaultFontFamily, "Doris");
+    pairDisplay = &addAt<PairDisplay>(PairDisplay::START, fontName);
     pairDisplay->visible = false; // it has nothing to say before the first quiz
     itemsContainer = &addAt<Container>({0, 360});
     setDisplayOrder();
