@@ -36,7 +36,7 @@ std::vector<Block*> BlockContainer::makeNewQuiz(int rowCols, int qMarks) {
     crtRect = clonedArr.draw(rng(), rectsArr);
     const float crtBlockSize = crtRect.width / static_cast<float>(rowCols);
     const float onScreen = BOARD_WH / static_cast<float>(rowCols);
-    std::vector<Block*> pieces;
+    std::vector<Block*> boardArr;
     for (int row = 0; row < rowCols; ++row)
         for (int col = 0; col < rowCols; ++col) {
             const Point place{static_cast<float>(col), static_cast<float>(row)};
@@ -44,18 +44,18 @@ std::vector<Block*> BlockContainer::makeNewQuiz(int rowCols, int qMarks) {
             // Half a pixel in, so that the neighbours on the sheet do not bleed into the edges.
             const Texture piece =
                 owner.dynamicBMD.cut({corner.x + 0.5F, corner.y + 0.5F, crtBlockSize - 1, crtBlockSize - 1});
-            pieces.push_back(&addAt<Block>(place * onScreen, piece, onScreen));
+            boardArr.push_back(&addAt<Block>(place * onScreen, piece, onScreen));
         }
 
-    std::vector<Block*> uncovered = pieces;
+    std::vector<Block*> uncovered = boardArr;
     for (int i = 0; i < qMarks; ++i)
         rng().take(uncovered)->setQmark();
     qMarkedArr.clear();
-    std::ranges::copy_if(pieces, std::back_inserter(qMarkedArr), &Block::hasQmark);
+    std::ranges::copy_if(boardArr, std::back_inserter(qMarkedArr), &Block::hasQmark);
     crtQmarkIndex = 0;
     askCover();
     addGrid(rowCols);
-    return pieces;
+    return boardArr;
 }
 
 void BlockContainer::addGrid(int rowCols) {

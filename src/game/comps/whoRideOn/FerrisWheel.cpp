@@ -53,18 +53,18 @@ FerrisWheel::FerrisWheel() {
     addCentered<Image>({}, gameTexture("hub"));
 }
 
-void FerrisWheel::makeQuiz(const std::vector<Animal>& riders, const std::vector<Animal>& asked) {
+void FerrisWheel::makeQuiz(const std::vector<Animal>& quizArr, const std::vector<Animal>& rightAnswersArr) {
     removeArms();
-    const auto amountOfArms = static_cast<float>(riders.size());
+    const auto amountOfArms = static_cast<float>(quizArr.size());
     solvedQmarks = 0;
-    emptyArms.assign(asked.size(), nullptr);
-    for (const Animal& rider : riders) {
-        const auto turn = std::ranges::find(asked, std::string_view{rider.prefix}, &Animal::prefix);
-        auto& arm = arms->add<FerrisArm>(rider, turn != asked.end(), asked.empty());
+    emptyArms.assign(rightAnswersArr.size(), nullptr);
+    for (const Animal& rider : quizArr) {
+        const auto turn = std::ranges::find(rightAnswersArr, std::string_view{rider.prefix}, &Animal::prefix);
+        auto& arm = arms->add<FerrisArm>(rider, turn != rightAnswersArr.end(), rightAnswersArr.empty());
         arm.rotate(2 * PI * static_cast<float>(armsArr.size()) / amountOfArms);
         armsArr.push_back(&arm);
-        if (turn != asked.end())
-            emptyArms[turn - asked.begin()] = &arm;
+        if (turn != rightAnswersArr.end())
+            emptyArms[turn - rightAnswersArr.begin()] = &arm;
     }
     askNext();
 }
@@ -79,11 +79,11 @@ void FerrisWheel::askNext() const {
         emptyArms[solvedQmarks]->playQMark();
 }
 
-void FerrisWheel::play(float speed) {
+void FerrisWheel::play(float rotationSpeed) {
     turning.end();
-    turning = everyFrame(*this, [this, speed] {
+    turning = everyFrame(*this, [this, rotationSpeed] {
         for (FerrisArm* arm : armsArr)
-            arm->rotate(speed);
+            arm->rotate(rotationSpeed);
     });
 }
 

@@ -52,10 +52,11 @@ class FerrisWheel : public Container {
 public:
     FerrisWheel();
 
-    /// With `asked` riders, their buckets are empty and the first one blinks; without, it is the example.
-    void makeQuiz(const std::vector<Animal>& riders, const std::vector<Animal>& asked = {});
-    /// Turns from now on, by `speed` radians a frame.
-    void play(float speed);
+    /// `quizArr` ride. The buckets of `rightAnswersArr` are empty and the first blinks; with none, it is the
+    /// example.
+    void makeQuiz(const std::vector<Animal>& quizArr, const std::vector<Animal>& rightAnswersArr = {});
+    /// Turns from now on, by `rotationSpeed` radians a frame.
+    void play(float rotationSpeed);
     /// If this is the rider asked for, seats it and asks for the next.
     bool checkAnswer(const std::string& id);
     bool isFull() const { return solvedQmarks == emptyArms.size(); }

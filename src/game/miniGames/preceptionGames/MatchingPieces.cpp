@@ -48,8 +48,8 @@ void MatchingPieces::layOutTiles(std::vector<std::string> choices) {
     grid.x = (Config::appWidth - grid.width()) / 2;
 }
 
-void MatchingPieces::pieceRightHandler(AnswerTile& tile) {
-    tile.removeFromParent();
+void MatchingPieces::pieceRightHandler(AnswerTile& sltItem) {
+    sltItem.removeFromParent();
     const std::size_t toSolvePieces = crtDatasArr.pieces.size();
     if (++solvedPieces == toSolvePieces)
         return signal.send(GameEvent::RIGHT_ANSWER);

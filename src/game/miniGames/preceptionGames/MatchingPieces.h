@@ -17,7 +17,7 @@ private:
     void makeNextQuiz() override;
 
     void layOutTiles(std::vector<std::string> choices);
-    void pieceRightHandler(AnswerTile& tile);
+    void pieceRightHandler(AnswerTile& sltItem);
     void pieceWrongHandler();
 
     SpritePool<ButtonItem> itemPool{this, 7};
