@@ -1,5 +1,6 @@
 #include "soak/Referee.h"
 
+#include "engine/Services.h"
 #include "engine/display/Shapes.h"
 #include "engine/ui/PopUpManager.h"
 #include "soak/Soak.h"
@@ -42,13 +43,9 @@ void Referee::watchPopUps() {
         require(kinds.emplace(typeid(*layer)).second, "a pop-up stands on another of its kind on " + screen);
         topmost = layer;
     }
-    if (!isModal) {
-        hasUntouchedModal = false;
-    } else if (topmost != modal.get()) {
-        modal = *topmost;
-        hasUntouchedModal = true;
-        topmost->touched.connect(*topmost, [this](const Touch&) { hasUntouchedModal = false; });
-    }
+    if (isModal && isTouched(*topmost))
+        touchedModal = *topmost;
+    hasUntouchedModal = isModal && topmost != touchedModal.get();
 }
 
 } // namespace support

@@ -25,7 +25,7 @@ private:
     // As of the last frame.
     Ref<ScreenNavigator> navigator;
     std::string screen;
-    Ref<Node> modal;
+    Ref<Node> touchedModal;
     bool hasUntouchedModal = false;
 };
 
