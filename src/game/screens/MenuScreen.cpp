@@ -34,6 +34,15 @@ void MenuScreen::leaveAfterBounce(Node& button, const char* event) {
 void MenuScreen::payReward(int coins, const std::string& message) {
     Zentavio::userData.coins += coins;
     Config::so->flush();
+    thank(message);
+}
+
+void MenuScreen::thank(const std::string& message) {
+    // The player may come back to an open pop-up, or to a tap that is about to open one.
+    if (!popUps().childList().empty() || !touchesReachChildren) {
+        delayedCall(*this, 0.1s, [this, message] { thank(message); });
+        return;
+    }
     Main::showModal<MessagePanel>(message, localized("확인", "OK!")).popupClosed.connect(*this, [this](auto) {
         topArea->countToBalance();
     });

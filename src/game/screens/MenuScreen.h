@@ -24,6 +24,9 @@ protected:
     void payReward(int coins, const std::string& message);
 
     TopArea* topArea;
+
+private:
+    void thank(const std::string& message);
 };
 
 } // namespace zentavio

@@ -106,6 +106,15 @@ TEST(MainMenu, AReviewPaysOnceAfterFifteenSecondsAndSurvivesQuittingAtTheThanks)
     EXPECT_THAT(player.goTo("freeCoins").tap("rateApp_").device.sharing.links, IsEmpty());
 }
 
+TEST(MainMenu, TheThanksForAReviewWaitForAnotherMessage) {
+    Player player;
+    player.device.rating.conditionsAreMet = true;
+    player.goTo("main").tap("Rate now").tap("ranking").leaveFor(15s).wait(1s);
+    EXPECT_EQ(findAll<MessagePanel>().size(), 1U);
+    EXPECT_EQ(player.saved().coins, 200);
+    EXPECT_TRUE(player.tap("O.K").wait(1s).sees("OK!"));
+}
+
 TEST(MainMenu, AReviewIsAskedForOnIosButNeverOnAPc) {
     for (const auto& [os, isAsked] : {std::pair{"iPhone OS", true}, {"Windows", false}}) {
         Player player{{.language = "en"}, {.os = os}};
