@@ -10,6 +10,8 @@
 
 namespace desktop {
 
+namespace fs = std::filesystem;
+
 std::optional<bool> Disk::exists(const std::string& path) {
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0)
@@ -17,6 +19,18 @@ std::optional<bool> Disk::exists(const std::string& path) {
     if (errno == ENOENT || errno == ENOTDIR)
         return false;
     return std::nullopt;
+}
+
+std::optional<std::string> Disk::follow(const std::string& path) {
+    constexpr int MOST_LINKS = 40; // they may form a ring
+    std::error_code error;
+    fs::path end = path;
+    for (int links = 0; links < MOST_LINKS && fs::is_symlink(end, error); ++links)
+        end = end.parent_path() / fs::read_symlink(end, error);
+    if (end == path || fs::is_regular_file(end, error))
+        return end;
+    const bool isVacant = !exists(end).value_or(true) && fs::is_directory(end.parent_path(), error);
+    return isVacant ? std::optional{end.string()} : std::nullopt;
 }
 
 std::optional<std::string> Disk::read(const std::string& path) {
@@ -62,7 +76,7 @@ bool Disk::rename(const std::string& from, const std::string& to) {
 
 bool Disk::makeFolder(const std::string& path) {
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    fs::create_directories(path, error);
     return !error;
 }
 

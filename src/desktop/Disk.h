@@ -11,6 +11,9 @@ public:
     virtual ~Disk() = default;
     /// Nothing when it cannot be told.
     virtual std::optional<bool> exists(const std::string& path);
+    /// The file that a symbolic link stands for, made yet or not; any other path stands for itself. Nothing
+    /// when the link leads where no file can be, as into a folder that is not mounted.
+    virtual std::optional<std::string> follow(const std::string& path);
     virtual std::optional<std::string> read(const std::string& path);
     /// Returns once the text has reached the drive. A failure may leave part of it.
     virtual bool write(const std::string& path, const std::string& text);

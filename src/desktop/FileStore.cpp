@@ -3,12 +3,17 @@
 #include "desktop/Account.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace desktop {
 
 namespace {
 
 constexpr const char* UNFINISHED = ".tmp";
+
+std::string folderOf(const std::string& path) {
+    return std::filesystem::path{path}.parent_path();
+}
 
 } // namespace
 
@@ -18,40 +23,65 @@ std::string FileStore::pathOf(const std::string& name, Copy copy) const {
     return folder + "/" + name + (copy == Copy::Previous ? ".previous.json" : ".json");
 }
 
-FileStore::Document FileStore::read(const std::string& name, Copy copy) {
-    // A passing fault must not make a good save look damaged.
-    const Document document = readOnce(pathOf(name, copy));
-    return document.status == Status::Unreadable ? readOnce(pathOf(name, copy)) : document;
+std::optional<std::string> FileStore::locate(const std::string& name, Copy copy) {
+    return copy == Copy::Current ? disk.follow(pathOf(name, copy)) : pathOf(name, copy);
 }
 
-FileStore::Document FileStore::readOnce(const std::string& path) {
-    if (auto text = disk.read(path))
+FileStore::Document FileStore::read(const std::string& name, Copy copy) {
+    // A passing fault must not make a good save look damaged.
+    const Document document = readOnce(name, copy);
+    return document.status == Status::Unreadable ? readOnce(name, copy) : document;
+}
+
+FileStore::Document FileStore::readOnce(const std::string& name, Copy copy) {
+    const std::optional<std::string> path = locate(name, copy);
+    if (!path)
+        return {Status::Unreadable};
+    if (auto text = disk.read(*path))
         return {Status::Found, std::move(*text)};
-    return {disk.exists(path).value_or(true) ? Status::Unreadable : Status::Missing};
+    return {disk.exists(*path).value_or(true) ? Status::Unreadable : Status::Missing};
 }
 
 bool FileStore::write(const std::string& name, const std::string& text) {
-    const std::string current = pathOf(name), next = current + UNFINISHED;
-    return disk.makeFolder(folder) && disk.write(next, text) && keepAsPrevious(name) &&
-           disk.rename(next, current) && disk.syncFolder(folder);
+    if (!disk.makeFolder(folder) || !clearTheWay(name))
+        return false;
+    const std::optional<std::string> current = locate(name, Copy::Current);
+    return current && disk.write(*current + UNFINISHED, text) && keepAsPrevious(name, *current) &&
+           disk.rename(*current + UNFINISHED, *current) && disk.syncFolder(folderOf(*current));
 }
 
 /// Duplicates the current copy: moving it would leave an instant without one.
-bool FileStore::keepAsPrevious(const std::string& name) {
-    const std::string current = pathOf(name), previous = pathOf(name, Copy::Previous);
+bool FileStore::keepAsPrevious(const std::string& name, const std::string& current) {
+    const std::string previous = pathOf(name, Copy::Previous);
     if (!disk.exists(current).value_or(true))
         return true;
     return disk.duplicate(current, previous + UNFINISHED) && disk.rename(previous + UNFINISHED, previous);
 }
 
-bool FileStore::setAside(const std::string& name, Copy copy) {
+void FileStore::setAside(const std::string& name, Copy copy) {
+    inTheWay[name].push_back(copy);
+    clearTheWay(name);
+}
+
+bool FileStore::clearTheWay(const std::string& name) {
+    std::erase_if(inTheWay[name], [&](Copy copy) { return moveToShelter(name, copy); });
+    return inTheWay[name].empty();
+}
+
+bool FileStore::moveToShelter(const std::string& name, Copy copy) {
+    const std::optional<std::string> path = locate(name, copy);
+    if (!path)
+        return false;
+    if (!disk.exists(*path).value_or(true))
+        return true;
     for (int number = 1;; ++number) {
-        const std::string shelter = pathOf(name + ".damaged-" + std::to_string(number));
+        const std::string shelter =
+            folderOf(*path) + "/" + name + ".damaged-" + std::to_string(number) + ".json";
         const std::optional<bool> isTaken = disk.exists(shelter);
         if (!isTaken.has_value())
             return false;
         if (!*isTaken)
-            return disk.rename(pathOf(name, copy), shelter);
+            return disk.rename(*path, shelter);
     }
 }
 

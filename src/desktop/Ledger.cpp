@@ -22,7 +22,7 @@ Ledger::Entries Ledger::load() const {
             std::all_of(numbers.begin(), numbers.end(), std::mem_fn(&json::is_number_integer)))
             return numbers.get<Entries>();
         system.warn("a copy of " + name + " cannot be read");
-        wouldOverwriteDamage |= !store.setAside(name, copy);
+        store.setAside(name, copy);
     }
     return {};
 }
@@ -44,7 +44,7 @@ void Ledger::set(const std::string& key, std::int64_t value) {
 
 void Ledger::save() {
     const std::string text = json(entries()).dump(2) + "\n";
-    if (wouldOverwriteDamage || !store.write(name, text))
+    if (!store.write(name, text))
         system.warn("cannot save " + name);
 }
 

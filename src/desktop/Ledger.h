@@ -28,7 +28,6 @@ private:
     platform::Store& store;
     platform::System& system;
     mutable std::optional<Entries> loaded;
-    mutable bool wouldOverwriteDamage = false;
 };
 
 } // namespace desktop

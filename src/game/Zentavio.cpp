@@ -48,18 +48,29 @@ void forwardResult(platform::GamesService::Result result) {
     }
 }
 
+std::optional<Catalogue> loadCatalogue() {
+    const std::optional<std::string> xml = device().files.read(CATALOGUE_PATH);
+    std::optional<Catalogue> catalogue = Catalogue::parse(xml.value_or(""));
+    if (!catalogue)
+        warn(std::string{CATALOGUE_PATH} + (xml ? " is malformed" : " cannot be read") +
+             ": build or install the game again");
+    return catalogue;
+}
+
 void loadUserData() {
     const std::string deviceLanguage = device().system.locale().starts_with("ko") ? "ko" : "en";
     UserData& record = Zentavio::userData;
     SharedObject& save = Config::so.emplace(device().store, record);
-    const std::optional<UserData> loaded = save.load();
-    record = loaded.value_or(UserData{});
-    if (loaded)
+    const SharedObject::Loaded loaded = save.load();
+    record = loaded.record.value_or(UserData{});
+    if (loaded.record) {
         UserDataParser::repair(Config::instructionXML, record, deviceLanguage);
-    else
+        if (loaded.isPreviousCopy || record != loaded.record)
+            save.flush(); // or the next start would have to put it right again
+    } else {
         UserDataParser::setFistTimeGameData(Config::instructionXML, record, deviceLanguage);
-    if (save.foundDamage())
-        showDamagedSaveMessage(loaded.has_value());
+    }
+    showLossMessage(loaded);
 }
 
 void loadFonts(FontLibrary& fonts) {
@@ -90,9 +101,8 @@ Zentavio::Zentavio(platform::Device& device) : engine(std::make_unique<Runtime>(
     if (device.games)
         device.games->setListener(forwardResult);
 
-    std::optional<Catalogue> catalogue = Catalogue::parse(device.files.read(CATALOGUE_PATH).value_or(""));
+    std::optional<Catalogue> catalogue = loadCatalogue();
     if (!catalogue) {
-        warn(std::string{"cannot load "} + CATALOGUE_PATH + ": build or install the game again");
         device.system.quit(EXIT_FAILURE);
         return;
     }
@@ -105,6 +115,8 @@ Zentavio::Zentavio(platform::Device& device) : engine(std::make_unique<Runtime>(
 }
 
 Zentavio::~Zentavio() {
+    if (Config::so)
+        Config::so->retryFailedFlush();
     engine.reset();
     Main::reset();
     Config::reset();

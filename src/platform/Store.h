@@ -18,8 +18,9 @@ public:
     virtual Document read(const std::string& name, Copy copy) = 0;
     /// All or nothing. The current copy, if there is one, becomes the previous copy.
     virtual bool write(const std::string& name, const std::string& text) = 0;
-    /// Moves a damaged copy to where nothing will ever overwrite it; it then reads as missing.
-    virtual bool setAside(const std::string& name, Copy copy) = 0;
+    /// Moves a damaged copy to where nothing will ever overwrite it; it then reads as missing. While it
+    /// cannot be moved, every write of the document tries again, and fails.
+    virtual void setAside(const std::string& name, Copy copy) = 0;
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
 using Copy = platform::Store::Copy;
 using Status = platform::Store::Status;
 using testing::AnyOf;
@@ -21,6 +22,9 @@ public:
     FailingDisk(int failAt, bool isForGood) : failAt{failAt}, isForGood{isForGood} {}
     bool hasFailed() const { return operations > failAt; }
 
+    std::optional<std::string> follow(const std::string& path) override {
+        return works() ? real.follow(path) : std::nullopt;
+    }
     std::optional<bool> exists(const std::string& path) override {
         return works() ? real.exists(path) : std::nullopt;
     }
@@ -54,6 +58,12 @@ private:
 
 struct Saving : testing::Test {
     std::string saved(Copy copy = Copy::Current) { return store.read("UserData", copy).text; }
+    void linkToSyncedFolder() {
+        disk.makeFolder(folder / "data");
+        disk.makeFolder(folder / "synced");
+        fs::remove(folder / "data/UserData.json");
+        fs::create_symlink("../synced/mine.json", folder / "data/UserData.json");
+    }
 
     TemporaryFolder folder;
     Disk disk;
@@ -67,19 +77,23 @@ TEST_F(Saving, KeepsThePreviousCopyAndEveryDamagedOne) {
     EXPECT_EQ(folder.get("data/UserData.json"), "second");
     EXPECT_EQ(saved(Copy::Previous), "first");
 
-    ASSERT_TRUE(store.setAside("UserData", Copy::Current));
+    store.setAside("UserData", Copy::Current);
     EXPECT_EQ(store.read("UserData", Copy::Current).status, Status::Missing);
     store.write("UserData", "third");
     EXPECT_EQ(saved(Copy::Previous), "first");
-    ASSERT_TRUE(store.setAside("UserData", Copy::Previous));
+    store.setAside("UserData", Copy::Previous);
     EXPECT_EQ(folder.get("data/UserData.damaged-1.json"), "second");
     EXPECT_EQ(folder.get("data/UserData.damaged-2.json"), "first");
 }
 
 TEST_F(Saving, SurvivesAFailureOfEachOperation) {
-    for (const bool isForGood : {false, true})
+    for (const auto& [isLink, isForGood] :
+         {std::pair{false, false}, {false, true}, {true, false}, {true, true}})
         for (int failAt = 0;; ++failAt) {
-            SCOPED_TRACE(testing::Message() << "operation " << failAt << ", for good: " << isForGood);
+            SCOPED_TRACE(testing::Message()
+                         << "operation " << failAt << ", for good: " << isForGood << ", link: " << isLink);
+            if (isLink)
+                linkToSyncedFolder();
             ASSERT_TRUE(store.write("UserData", "older") && store.write("UserData", "before"));
             FailingDisk failing{failAt, isForGood};
             if (FileStore(folder / "data", failing).write("UserData", "after")) {
@@ -96,9 +110,50 @@ TEST_F(Saving, AFailedReadIsTriedAgainAndNeverPassesForAFirstRun) {
     store.write("UserData", "record");
     FailingDisk once{0, false}, forGood{0, true};
     EXPECT_EQ(FileStore(folder / "data", once).read("UserData", Copy::Current).text, "record");
-    FileStore broken{folder / "data", forGood};
-    EXPECT_EQ(broken.read("UserData", Copy::Current).status, Status::Unreadable);
-    EXPECT_FALSE(broken.setAside("UserData", Copy::Current));
+    EXPECT_EQ(FileStore(folder / "data", forGood).read("UserData", Copy::Current).status, Status::Unreadable);
+}
+
+TEST_F(Saving, DamageThatCannotBeMovedHoldsUpWritingUntilItIsMovedOrGone) {
+    struct StuckDisk : Disk {
+        bool rename(const std::string& from, const std::string& to) override {
+            return !(isStuck && to.find("damaged") != std::string::npos) && Disk::rename(from, to);
+        }
+        bool isStuck = true;
+    };
+    for (const bool isGone : {true, false}) {
+        store.write("UserData", "damage");
+        StuckDisk stuck;
+        FileStore hindered{folder / "data", stuck};
+        hindered.setAside("UserData", Copy::Current);
+        EXPECT_FALSE(hindered.write("UserData", "record"));
+        EXPECT_TRUE(hindered.write("Rating", "another document"));
+        EXPECT_EQ(saved(), "damage");
+
+        if (isGone)
+            fs::remove(folder / "data/UserData.json");
+        stuck.isStuck = false;
+        EXPECT_TRUE(hindered.write("UserData", "record") && hindered.write("UserData", "next"));
+        EXPECT_EQ(saved() + " " + saved(Copy::Previous), "next record");
+        EXPECT_EQ(folder.get("data/UserData.damaged-1.json"), isGone ? "" : "damage");
+    }
+}
+
+TEST_F(Saving, ALinkIsWrittenThroughAndOutlastsDamageAndAnAbsentFolder) {
+    linkToSyncedFolder();
+    ASSERT_TRUE(store.write("UserData", "first") && store.write("UserData", "second"));
+    EXPECT_EQ(folder.get("synced/mine.json") + " " + saved(Copy::Previous), "second first");
+
+    store.setAside("UserData", Copy::Current);
+    EXPECT_EQ(folder.get("synced/UserData.damaged-1.json"), "second");
+    EXPECT_EQ(store.read("UserData", Copy::Current).status, Status::Missing);
+    store.write("UserData", "third");
+    EXPECT_EQ(folder.get("synced/mine.json"), "third");
+
+    fs::rename(folder / "synced", folder / "unplugged");
+    EXPECT_EQ(store.read("UserData", Copy::Current).status, Status::Unreadable);
+    store.setAside("UserData", Copy::Current);
+    EXPECT_FALSE(store.write("UserData", "fourth"));
+    EXPECT_TRUE(fs::is_symlink(folder / "data/UserData.json"));
 }
 
 TEST_F(Saving, SurvivesTwoHundredKills) {

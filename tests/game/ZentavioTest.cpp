@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace support {
 namespace {
 
@@ -48,7 +50,24 @@ TEST(StartUp, AMissingCatalogueIsNamedAndEndsTheProgramWithAnError) {
     EXPECT_EQ(player.device.system.exitCode, 1);
     EXPECT_THAT(player.device.system.warnings, ElementsAre(HasSubstr("instruction.xml")));
     EXPECT_TRUE(player.device.store.written.empty());
-    EXPECT_FALSE(Catalogue::parse("<data><language name='ko'><field id='calculation'/></language></data>"));
+}
+
+TEST(StartUp, ACatalogueOfOtherGamesThanOursIsAnErrorAndCostsNoUnlock) {
+    const std::string coinQuiz = R"(<game [^>]*id="coinQuiz"[^>]*>)";
+    for (const auto& [pattern, replacement] : {std::pair<std::string, std::string>{coinQuiz, ""},
+                                               {coinQuiz, "$&$&"},
+                                               {"coinQuiz", "chess"},
+                                               {R"(name="en")", R"(name="fr")"}}) {
+        Player player{veteran()};
+        player.expectsWarnings = true;
+        TestFiles& files = player.device.files;
+        const std::string path = "/assets/instruction.xml";
+        files.replaced[path] = std::regex_replace(files.read(path).value(), std::regex{pattern}, replacement);
+        player.device.store.written.clear();
+        EXPECT_EQ(player.restartApp().device.system.exitCode, 1) << pattern << " as " << replacement;
+        EXPECT_THAT(player.device.system.warnings, ElementsAre(HasSubstr("instruction.xml is malformed")));
+        EXPECT_TRUE(player.quitApp().device.store.written.empty());
+    }
 }
 
 TEST(StartUp, TheSplashShowsTheLogoForASecondAndThePercentageUntilAllIsLoaded) {

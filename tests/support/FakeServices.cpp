@@ -52,12 +52,9 @@ bool FakeStore::write(const std::string& name, const std::string& text) {
     return true;
 }
 
-bool FakeStore::setAside(const std::string& name, Copy copy) {
-    if (isReadOnly)
-        return false;
+void FakeStore::setAside(const std::string& name, Copy copy) {
     if (const auto damaged = documents.extract({name, copy}))
         keptAside.push_back(damaged.mapped());
-    return true;
 }
 
 std::shared_ptr<platform::Sound> FakeAudio::load(const std::string& path) {

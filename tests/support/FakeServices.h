@@ -38,7 +38,7 @@ class FakeStore : public platform::Store {
 public:
     Document read(const std::string& name, Copy copy) override;
     bool write(const std::string& name, const std::string& text) override;
-    bool setAside(const std::string& name, Copy copy) override;
+    void setAside(const std::string& name, Copy copy) override;
 
     std::map<std::pair<std::string, Copy>, std::string> documents;
     std::vector<std::string> keptAside;

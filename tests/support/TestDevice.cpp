@@ -19,6 +19,8 @@ void FakeScreen::present(const std::vector<platform::Batch>& batches) {
 }
 
 std::optional<std::string> TestFiles::read(const std::string& path) {
+    if (replaced.contains(path))
+        return replaced[path];
     return isMissing(path) ? std::nullopt : real.read(path);
 }
 
@@ -51,12 +53,12 @@ TestDevice::TestDevice(const DeviceSetup& setup)
     system.localeName = setup.locale;
     system.seed = setup.seed;
     system.isOnline = setup.isOnline;
-    if (setup.os == "Windows")
+    if (setup.os == "Windows" && !setup.hasEveryService)
         return;
     services.games = &games;
     services.rating = &rating;
     services.sharing = &sharing;
-    if (setup.os == "iPhone OS")
+    if (setup.os == "iPhone OS" || setup.hasEveryService)
         services.categoryScores = &categoryScores;
 }
 

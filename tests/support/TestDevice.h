@@ -27,6 +27,8 @@ public:
 
     /// File names, without their folders, that are to be missing.
     std::set<std::string> missing;
+    /// Texts to be read in place of the real ones, by path.
+    std::map<std::string, std::string> replaced;
 
 private:
     bool isMissing(const std::string& path) const {
@@ -37,7 +39,8 @@ private:
 };
 
 struct DeviceSetup {
-    std::string os = "Linux"; // "iPhone OS" and "Windows" give the other two kinds, with their services
+    std::string os = "Linux";     // "iPhone OS" and "Windows" give the other two kinds, with their services
+    bool hasEveryService = false; // also those that are foreign to the OS
     std::string locale = "en-US";
     std::uint64_t seed = 1;
     bool isOnline = true;

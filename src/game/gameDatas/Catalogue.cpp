@@ -1,6 +1,7 @@
 #include "game/gameDatas/Catalogue.h"
 
 #include "game/gameDatas/UserData.h"
+#include "game/miniGames/GameRegistry.h"
 
 #include <algorithm>
 #include <pugixml.hpp>
@@ -21,9 +22,13 @@ std::vector<Catalogue::Field> readFields(const pugi::xml_node& language) {
     return fields;
 }
 
-bool haveSameGames(const Catalogue::Field& a, const Catalogue::Field& b) {
-    return a.id == b.id && !a.games.empty() &&
-           std::ranges::equal(a.games, b.games, {}, &Catalogue::Game::id, &Catalogue::Game::id);
+bool listsTheRegistry(const std::vector<Catalogue::Field>& fields) {
+    std::vector<const GameEntry*> listed;
+    for (const Catalogue::Field& field : fields)
+        for (const Catalogue::Game& game : field.games)
+            listed.push_back(findGame(field.id, game.id));
+    return std::ranges::equal(fields, FIELD_IDS, {}, &Catalogue::Field::id) &&
+           std::ranges::equal(listed, gameRegistry(), {}, {}, [](const GameEntry& game) { return &game; });
 }
 
 } // namespace
@@ -38,14 +43,12 @@ std::optional<Catalogue> Catalogue::parse(const std::string& xml) {
     if (!document.load_buffer(xml.data(), xml.size()))
         return {};
     Catalogue catalogue;
-    for (const char* language : {"ko", "en"})
+    for (const char* language : {"ko", "en"}) {
         catalogue.languages[language] =
             readFields(document.child("data").find_child_by_attribute("language", "name", language));
-
-    const std::vector<Field>& korean = catalogue.languages["ko"];
-    if (!std::ranges::equal(korean, FIELD_IDS, {}, &Field::id) ||
-        !std::ranges::equal(korean, catalogue.languages["en"], haveSameGames))
-        return {};
+        if (!listsTheRegistry(catalogue.languages[language]))
+            return {};
+    }
     return catalogue;
 }
 

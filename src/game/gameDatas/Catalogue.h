@@ -22,7 +22,8 @@ struct Catalogue {
         const Game* game(std::string_view gameId) const;
     };
 
-    /// Nothing unless both languages list the five fields in order, with the same games.
+    /// Nothing unless both languages list exactly the registry's fields and games, in its order: a save is
+    /// repaired by the catalogue, and would lose the games that it lacks.
     static std::optional<Catalogue> parse(const std::string& xml);
 
     /// `language` and `fieldId` must be known ones.

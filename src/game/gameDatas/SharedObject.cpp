@@ -22,43 +22,51 @@ void showFailedSaveMessage() {
 
 } // namespace
 
-std::optional<UserData> SharedObject::load() {
+SharedObject::Loaded SharedObject::load() {
     using platform::Store;
-    std::optional<UserData> loaded;
+    Loaded loaded;
     for (const Store::Copy copy : {Store::Copy::Current, Store::Copy::Previous}) {
         const Store::Document document = store.read(NAME, copy);
         if (document.status == Store::Status::Found)
-            loaded = userDataFromJson(document.text);
-        if (loaded)
+            loaded.record = userDataFromJson(document.text);
+        if (loaded.record) {
+            loaded.isPreviousCopy = copy == Store::Copy::Previous;
             break;
-        if (document.status != Store::Status::Missing)
-            inTheWay.push_back(copy);
+        }
+        if (document.status != Store::Status::Missing) {
+            loaded.foundDamage = true;
+            store.setAside(NAME, copy);
+        }
     }
-    isDamaged = !inTheWay.empty();
-    setDamageAside();
     return loaded;
 }
 
-bool SharedObject::setDamageAside() {
-    std::erase_if(inTheWay, [this](auto copy) { return store.setAside(NAME, copy); });
-    return inTheWay.empty();
-}
-
 void SharedObject::flush() {
-    const bool isSaved = setDamageAside() && store.write(NAME, toJson(record));
-    if (!isSaved && !isFailing)
+    const bool wasFailing = unsaved.has_value();
+    unsaved = toJson(record);
+    if (store.write(NAME, *unsaved))
+        unsaved.reset();
+    else if (!wasFailing)
         showFailedSaveMessage();
-    isFailing = !isSaved;
 }
 
-void showDamagedSaveMessage(bool isRecovered) {
+void SharedObject::retryFailedFlush() {
+    if (unsaved && !store.write(NAME, *unsaved))
+        warn("the latest progress could not be saved");
+}
+
+void showLossMessage(const SharedObject::Loaded& loaded) {
     const std::string outcome =
-        isRecovered
+        loaded.isPreviousCopy
             ? localized("바로 전에 저장된 기록으로 이어서 합니다.", "You go on from the save before it.")
             : localized("새 기록으로 시작합니다.", "You start with a new record.");
-    tell(localized("저장된 기록을 읽을 수 없습니다", "Your save could not be read"),
-         localized("읽지 못한 파일은 지우지 않고 보관했습니다. ", "The file has been kept, not deleted. ") +
-             outcome);
+    if (loaded.foundDamage)
+        tell(localized("저장된 기록을 읽을 수 없습니다", "Your save could not be read"),
+             localized("읽지 못한 파일은 지우지 않고 보관했습니다. ",
+                       "The file has been kept, not deleted. ") +
+                 outcome);
+    else if (loaded.isPreviousCopy)
+        tell(localized("저장된 기록을 찾을 수 없습니다", "Your save is missing"), outcome);
 }
 
 } // namespace zentavio

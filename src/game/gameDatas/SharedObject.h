@@ -10,26 +10,29 @@ class SharedObject {
 public:
     static constexpr auto NAME = "UserData";
 
+    /// What `load` found. Without a record or damage, this is a first run.
+    struct Loaded {
+        std::optional<UserData> record;
+        bool isPreviousCopy = false;
+        bool foundDamage = false;
+    };
+
     SharedObject(platform::Store& store, const UserData& record) : store(store), record(record) {}
 
-    /// The current copy, or else the previous one; nothing when there is no good copy.
-    std::optional<UserData> load();
-    /// Whether `load` met a copy that it could not read.
-    bool foundDamage() const { return isDamaged; }
+    /// The current copy, or else the previous one.
+    Loaded load();
     /// Saves the whole record. The player hears of a failure once, not at every save that follows.
     void flush();
+    /// If the last flush failed, tries it once more. What has changed since is not saved.
+    void retryFailedFlush();
 
 private:
-    bool setDamageAside();
-
     platform::Store& store;
     const UserData& record;
-    std::vector<platform::Store::Copy> inTheWay; // damaged copies that could not be moved yet
-    bool isDamaged = false;
-    bool isFailing = false;
+    std::optional<std::string> unsaved; // the text of the last flush, if that failed
 };
 
-/// Tells the player that the save was damaged, and whether an earlier copy took its place.
-void showDamagedSaveMessage(bool isRecovered);
+/// Tells the player if the save was damaged or missing, and what took its place.
+void showLossMessage(const SharedObject::Loaded& loaded);
 
 } // namespace zentavio

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace zentavio {
 namespace {
@@ -13,6 +14,7 @@ constexpr auto ALIAS_KEY = "classAlias";
 constexpr auto CLASS_ALIAS = "com.qev.gameDatas.UserData";
 constexpr double LARGEST_COUNT = 400'000'000; // five of them still make an int
 constexpr double LATEST_DATE = 8.64e15;
+constexpr int DEEPEST_NESTING = 32; // a record needs four levels
 
 // One list of fields for each record serves both reading and writing.
 void eachField(MiniGameVO& game, const auto& visit) {
@@ -105,6 +107,13 @@ void read(const Json& json, T& value) {
     }
 }
 
+/// For the parser, which copies values by recursion and would run out of stack.
+bool refuseDeepNesting(int depth, Json::parse_event_t, const Json&) {
+    if (depth > DEEPEST_NESTING)
+        throw std::runtime_error{"nested too deeply"};
+    return true;
+}
+
 } // namespace
 
 std::string toJson(const UserData& record) {
@@ -117,13 +126,13 @@ std::string toJson(const UserData& record) {
 
 std::optional<UserData> userDataFromJson(const std::string& text) {
     try {
-        const Json json = Json::parse(text);
+        const Json json = Json::parse(text, refuseDeepNesting);
         if (json.at(PROPERTY).value(ALIAS_KEY, CLASS_ALIAS) != std::string{CLASS_ALIAS})
             return {};
         UserData record;
         read(json.at(PROPERTY), record);
         return record;
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return {};
     }
 }

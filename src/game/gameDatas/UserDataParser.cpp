@@ -1,5 +1,6 @@
 #include "game/gameDatas/UserDataParser.h"
 
+#include "engine/core/Clocks.h"
 #include "game/Config.h"
 #include "game/Zentavio.h"
 
@@ -46,6 +47,8 @@ void repair(const Catalogue& catalogue, UserData& record, const std::string& dev
         record.language = deviceLanguage;
     if (record.screenType != Config::SCREEN_DIRECT)
         record.screenType = Config::SCREEN_FULL;
+    if (record.boosterWinDate > now()) // won under a wrong clock
+        record.boosterWinDate = now();
     for (const Catalogue::Field& field : catalogue.languages.at(record.language))
         repairField(field, record);
 }

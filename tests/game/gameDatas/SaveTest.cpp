@@ -4,34 +4,84 @@
 #include "support/Player.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace support {
 namespace {
 
 using Copy = platform::Store::Copy;
+using nlohmann::json;
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Save : public testing::Test {
 protected:
     std::string& stored(Copy copy) { return store.documents[{"UserData", copy}]; }
+    /// One that gives start-up no cause of its own to save.
+    static std::string previousSave() {
+        UserData record = veteran();
+        record.coins = 700;
+        record.countryCode = "GB";
+        record.language = "en";
+        return toJson(record);
+    }
 
     Player player{Player::NotStarted{}};
     FakeStore& store = player.device.store;
 };
 
-TEST_F(Save, ARecordComesBackAsItWasWritten) {
-    const UserData record{.userName = "민아 \"M\"",
-                          .coins = 1250,
-                          .countryCode = "KR",
-                          .lastTestDate = 1'750'000'000'123,
-                          .logicScore = UnitTestVO{"logic", 900, 8, 1},
-                          .sharedViaEMail = 6,
-                          .memoryArr = {{false, "catchingMoles", "", 48'000, 2}}};
-    EXPECT_EQ(userDataFromJson(toJson(record)), record);
-    EXPECT_THAT(toJson(record),
-                testing::AllOf(HasSubstr("com.qev.gameDatas.UserData"), HasSubstr("\"wrongAnsweres\": 1"),
-                               HasSubstr("\"lastTestDate\": 1750000000123")));
+TEST_F(Save, EveryFieldIsWrittenUnderItsOwnNameAndComesBack) {
+    const UnitTestVO result{"logic", 900, 8, 1};
+    const json resultJson{{"fieldName", "logic"}, {"score", 900}, {"rightAnswers", 8}, {"wrongAnsweres", 1}};
+    const std::vector<MiniGameVO> games{{false, "coinQuiz", "Coins", 48'000, 2}};
+    const json gamesJson = json::array(
+        {{{"isLocked", false}, {"id", "coinQuiz"}, {"name", "Coins"}, {"highScore", 48'000}, {"stars", 2}}});
+    const struct {
+        UserData record;
+        std::string key;
+        json value;
+    } CASES[]{
+        {{.userName = "민아 \"M\""}, "userName", "민아 \"M\""},
+        {{.level = 7}, "level", 7},
+        {{.levelUpTic = 7}, "levelUpTic", 7},
+        {{.coins = 7}, "coins", 7},
+        {{.testRunCnt = 7}, "testRunCnt", 7},
+        {{.overalScore = 7}, "overalScore", 7},
+        {{.countryCode = "KR"}, "countryCode", "KR"},
+        {{.lastTestDate = 1'750'000'000'123}, "lastTestDate", 1'750'000'000'123},
+        {{.isLevelUped = true}, "isLevelUped", true},
+        {{.dificulty = 7}, "dificulty", 7},
+        {{.isSFXMuted = true}, "isSFXMuted", true},
+        {{.isBGMMuted = true}, "isBGMMuted", true},
+        {{.language = "en"}, "language", "en"},
+        {{.screenType = "directScreen"}, "screenType", "directScreen"},
+        {{.calculationScore = result}, "calculationScore", resultJson},
+        {{.logicScore = result}, "logicScore", resultJson},
+        {{.analysisScore = result}, "analysisScore", resultJson},
+        {{.preceptionScore = result}, "preceptionScore", resultJson},
+        {{.memoryScore = result}, "memoryScore", resultJson},
+        {{.hasRateApp = true}, "hasRateApp", true},
+        {{.hasSharedViaTwitter = true}, "hasSharedViaTwitter", true},
+        {{.hasSharedViaFacebook = true}, "hasSharedViaFacebook", true},
+        {{.hasSharedViaGooglePlus = true}, "hasSharedViaGooglePlus", true},
+        {{.sharedViaSMS = 7}, "sharedViaSMS", 7},
+        {{.sharedViaEMail = 7}, "sharedViaEMail", 7},
+        {{.boosterTime = 7}, "boosterTime", 7},
+        {{.boosterCombo = 7}, "boosterCombo", 7},
+        {{.boosterScore = 7}, "boosterScore", 7},
+        {{.boosterWinDate = 1'750'000'000'123}, "boosterWinDate", 1'750'000'000'123},
+        {{.isAuthedForLeaderBoard = true}, "isAuthedForLeaderBoard", true},
+        {{.calculationArr = games}, "calculationArr", gamesJson},
+        {{.logicArr = games}, "logicArr", gamesJson},
+        {{.analysisArr = games}, "analysisArr", gamesJson},
+        {{.preceptionArr = games}, "preceptionArr", gamesJson},
+        {{.memoryArr = games}, "memoryArr", gamesJson},
+    };
+    for (const auto& [record, key, value] : CASES) {
+        EXPECT_EQ(json::parse(toJson(record))["userData"][key], value) << key;
+        EXPECT_EQ(userDataFromJson(toJson(record)), record) << key;
+    }
+    EXPECT_EQ(json::parse(toJson({}))["userData"]["classAlias"], "com.qev.gameDatas.UserData");
 }
 
 TEST_F(Save, ImpossibleValuesArePutRight) {
@@ -51,27 +101,43 @@ TEST_F(Save, ImpossibleValuesArePutRight) {
 }
 
 TEST_F(Save, ADamagedSaveIsKeptAndThePreviousCopyUsed) {
-    for (const std::string damaged :
-         {"", "{\"userData\": {\"coins\": 12", "[]", R"({"userData": {"coins": "many"}})"}) {
+    const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& damaged : std::vector<std::string>{
+             "", "{\"userData\": {\"coins\": 12", "[]", R"({"userData": {"coins": "many"}})",
+             R"({"userData": {"a": )" + nested + R"(, "coins": 5}})"}) {
         stored(Copy::Current) = damaged;
-        stored(Copy::Previous) = toJson({.coins = 700, .language = "en"});
+        stored(Copy::Previous) = previousSave();
         player.restartApp().step();
-        EXPECT_EQ(Zentavio::userData.coins, 700);
+        EXPECT_EQ(player.saved().coins, 700);
         EXPECT_EQ(store.keptAside.back(), damaged);
         EXPECT_TRUE(player.sees("Your save could not be read"));
     }
 }
 
-TEST_F(Save, DamageThatCannotBeMovedIsNotWrittenOver) {
+TEST_F(Save, TwoDamagedCopiesAreBothKeptAndANewRecordBegun) {
     stored(Copy::Current) = "current";
     stored(Copy::Previous) = "previous";
-    store.isReadOnly = true;
-    player.startApp();
-    EXPECT_EQ(Zentavio::userData.calculationArr.size(), 1U);
-    store.isReadOnly = false;
-    Config::so->flush();
+    EXPECT_TRUE(player.startApp().step().sees("Your save could not be read"));
     EXPECT_THAT(store.keptAside, ElementsAre("current", "previous"));
-    EXPECT_EQ(player.saved(), Zentavio::userData);
+    EXPECT_EQ(player.saved().calculationArr.size(), 1U);
+}
+
+TEST_F(Save, AMissingSaveIsToldOnceAndWrittenBackFromThePreviousCopy) {
+    stored(Copy::Previous) = previousSave();
+    EXPECT_TRUE(player.startApp().step().sees("Your save is missing"));
+    EXPECT_EQ(stored(Copy::Current), previousSave());
+    player.restartApp();
+    EXPECT_THAT(player.device.dialogs, IsEmpty());
+    EXPECT_EQ(store.written.size(), 1U);
+}
+
+TEST_F(Save, ALotteryWinInTheFutureCountsFromTheFirstStartThatSeesIt) {
+    constexpr Date DAY = 86'400'000;
+    const Date firstStart = player.device.system.now();
+    stored(Copy::Current) = toJson({.countryCode = "KR", .boosterWinDate = firstStart + 365 * DAY});
+    player.startApp().device.system.startDate += DAY;
+    player.restartApp();
+    EXPECT_EQ(Zentavio::userData.boosterWinDate, firstStart);
 }
 
 TEST_F(Save, AFailedSaveIsToldOnceAndTriedAgain) {
@@ -86,6 +152,20 @@ TEST_F(Save, AFailedSaveIsToldOnceAndTriedAgain) {
     store.isReadOnly = false;
     Config::so->flush();
     EXPECT_EQ(player.saved().coins, 30);
+}
+
+TEST_F(Save, QuittingTriesAFailedSaveOnceMoreAndSavesNothingElse) {
+    for (const auto& [coins, fails] : {std::pair{30, true}, {40, false}}) {
+        player.startApp();
+        store.isReadOnly = fails;
+        Zentavio::userData.coins = coins;
+        Config::so->flush();
+        store.isReadOnly = false;
+        store.written.clear();
+        Zentavio::userData.coins = 99;
+        EXPECT_EQ(player.quitApp().saved().coins, coins);
+        EXPECT_EQ(store.written.size(), fails ? 1U : 0U);
+    }
 }
 
 } // namespace
