@@ -15,12 +15,14 @@ constexpr float BOTTOM_ROW = 1062, BOTTOM_RIGHT = 570, BOTTOM_PITCH = 112;
 constexpr int REVIEW_COINS = 200;
 
 platform::GamesService::Listing leaderboardListing() {
-    platform::GamesService::Listing listing{localized("순위", "Ranking"),
-                                            localized("닫기", "Close"),
-                                            {{Config::LB_overal, localized("종합", "OVERALL")}}};
-    for (const Catalogue::Field& field : Config::instructionXML.languages.at(Zentavio::userData.language))
-        listing.boards.push_back({Config::leaderboardOf(field.id), field.name});
-    return listing;
+    return {localized("순위", "Ranking"),
+            localized("닫기", "Close"),
+            {{Config::LB_overal, localized("종합", "Overall")},
+             {Config::LB_calculation, localized("계산", "Calculation")},
+             {Config::LB_logic, localized("논리", "Logic")},
+             {Config::LB_analysis, localized("분석", "Analysis")},
+             {Config::LB_preception, localized("지각", "Perception")},
+             {Config::LB_memory, localized("기억", "Memory")}}};
 }
 
 void showRanking() {

@@ -1,3 +1,4 @@
+#include "desktop/LocalGames.h"
 #include "game/Config.h"
 #include "shots/Studio.h"
 
@@ -25,6 +26,16 @@ void shootMain(Studio& studio) {
     studio.shoot("main_levelUp");
 }
 
+void shootRanking(Studio& studio) {
+    Player& player = studio.start(veteran());
+    TestDevice& device = player.device;
+    desktop::LocalGames games{device.system, device.store, device.dialogs};
+    device.services.games = &games;
+    player.restartApp().tap("login_android").step().tap("ranking").wait(1s);
+    studio.shoot("ranking");
+    player.quitApp();
+}
+
 void shootFreeCoins(Studio& studio) {
     Player& player = studio.start({.hasSharedViaFacebook = true}).goTo("freeCoins");
     studio.shoot("freeCoins");
@@ -33,7 +44,7 @@ void shootFreeCoins(Studio& studio) {
 }
 
 const bool REGISTERED = registerScene("title", shootTitle) && registerScene("main", shootMain) &&
-                        registerScene("freeCoins", shootFreeCoins);
+                        registerScene("ranking", shootRanking) && registerScene("freeCoins", shootFreeCoins);
 
 } // namespace
 } // namespace support
