@@ -118,13 +118,14 @@ class FakeRating : public platform::Rating {
 public:
     explicit FakeRating(platform::Dialogs& dialogs) : dialogs(dialogs) {}
 
-    void create(const Setup&) override {}
+    void create(const Setup& setup) override { storeLink = setup.storeLink; }
     void noteLaunch() override { ++launches; }
     bool areConditionsMet() const override { return conditionsAreMet; }
     bool isVersionRated() const override { return versionIsRated; }
     void showPrompt(const Texts& texts, std::function<void(Choice)> onChoice) override;
     void resetConditions() override { conditionsAreMet = false; }
 
+    std::string storeLink;
     int launches = 0;
     bool conditionsAreMet = false, versionIsRated = false;
 

@@ -53,6 +53,19 @@ TEST(BrainTest, RunsToItsChartAndThreeLinesAndASecondShowsTheFirstInGrey) {
     EXPECT_THAT(polygonColors(), ElementsAre(0xFF00FF, 0x808080));
 }
 
+TEST(BrainTest, TheAnalysisSpeaksKoreanToo) {
+    UserData save = veteran();
+    save.memoryScore.value().score = 50'000;
+    save.logicScore.value().score = 40'000;
+    save.analysisScore.value().score = 100;
+    Player player{save};
+    player.goTo("testResult").waitUntil([&] { return player.sees("finger_00"); }).tap("진단결과 보기");
+    expectLine(player, "Guest님은 이전의 정보나 경험을 다시 생각해내는 \"기억능력\"과 "
+                       "논리적인 추론을 통해 여러 대상을 탐구하는 \"논리력\"이 뛰어나군요.");
+    expectLine(player, "하지만 분석능력은 다른 분야에 비해 조금 떨어지는 편입니다.");
+    expectLine(player, "복잡한 현상을 단순화하는 \"분석능력\"을 키워보세요.");
+}
+
 TEST(BrainTest, LeftFromThePausePanelItGoesOnAtTheSameField) {
     Player player;
     player.goTo("testMain").tap("btnStart").wait(0.5s).tap("calculation_en").waitForPlay();

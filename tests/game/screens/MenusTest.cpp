@@ -65,12 +65,12 @@ TEST(Title, OfflineThereIsOnlyTheMessage) {
 TEST(MainMenu, RankingGoesByTheOsAndIsClosedToGuests) {
     const auto openRanking = [](Player& player) { player.goTo("main").tap("ranking").wait(0.5s); };
     for (const auto& [save, os] : {std::pair{UserData{}, "Linux"}, {REGISTERED, "Windows"}}) {
-        Player player{save, {.os = os}};
+        Player player{save, {.os = os, .hasEveryService = true}};
         openRanking(player);
         EXPECT_NE(find<MessagePanel>(), nullptr);
     }
     for (const std::string os : {"Linux", "iPhone OS"}) {
-        Player player{REGISTERED, {.os = os}};
+        Player player{REGISTERED, {.os = os, .hasEveryService = true}};
         openRanking(player);
         EXPECT_EQ(player.device.games.shown.size(), os == "Linux" ? 1U : 0U);
         EXPECT_EQ(player.device.categoryScores.shown.size(), os == "Linux" ? 0U : 1U);
@@ -117,7 +117,7 @@ TEST(MainMenu, TheThanksForAReviewWaitForAnotherMessage) {
 
 TEST(MainMenu, AReviewIsAskedForOnIosButNeverOnAPc) {
     for (const auto& [os, isAsked] : {std::pair{"iPhone OS", true}, {"Windows", false}}) {
-        Player player{{.language = "en"}, {.os = os}};
+        Player player{{.language = "en"}, {.os = os, .hasEveryService = true}};
         player.device.rating.conditionsAreMet = true;
         EXPECT_EQ(player.goTo("main").sees("Rate now"), isAsked) << os;
     }
@@ -139,9 +139,60 @@ TEST(Settings, ApplyAtOnceAndAreSavedAtClosing) {
               std::tuple("ko", "directScreen", true, false));
 }
 
+TEST(Settings, TheEffectsRowMutesEffectsAndNarrationButNotTheMusic) {
+    Player player;
+    const FakeAudio& audio = player.device.audio;
+    for (const float volume : {0.0F, 1.0F}) {
+        player.goTo("main").tap("setting").wait(1s).tap("sfx");
+        EXPECT_EQ(std::pair(audio.volumeOf("cowbell"), audio.volumeOf("mainBGM")), std::pair(volume, 1.0F));
+        EXPECT_EQ(player.tap("closeBtn").wait(0.5s).goTo("title").device.audio.volumeOf("title_en"), volume);
+        player.restartApp();
+        EXPECT_EQ(audio.volumeOf("title_en"), volume) << "after a restart";
+    }
+}
+
 TEST(Settings, OfferNoScreenModeWhenTheShapeFits) {
     Player player;
     EXPECT_FALSE(player.goTo("main").tap("setting").wait(1s).sees("screen"));
+}
+
+TEST(FreeCoins, EachTileUsesItsOwnServiceAndPaysItsOwnReward) {
+    using enum platform::Sharing::Service;
+    const struct {
+        std::string tile;
+        std::optional<platform::Sharing::Service> service;
+        UserData reward;
+    } CASES[]{
+        {"rateApp_", {}, {.coins = 200, .hasRateApp = true}},
+        {"twitter_", Twitter, {.coins = 100, .hasSharedViaTwitter = true}},
+        {"facebook_", Facebook, {.coins = 100, .hasSharedViaFacebook = true}},
+        {"gPlus_", GooglePlus, {.coins = 100, .hasSharedViaGooglePlus = true}},
+        {"sms_", Sms, {.coins = 50, .sharedViaSMS = 1}},
+        {"mail_", Email, {.coins = 50, .sharedViaEMail = 1}},
+    };
+    const auto rewardsIn = [](const UserData& save) {
+        return std::tuple(save.coins, save.hasRateApp, save.hasSharedViaTwitter, save.hasSharedViaFacebook,
+                          save.hasSharedViaGooglePlus, save.sharedViaSMS, save.sharedViaEMail);
+    };
+    for (const auto& [tile, service, reward] : CASES) {
+        Player player;
+        EXPECT_EQ(rewardsIn(player.goTo("freeCoins").tap(tile).leaveFor(15s).saved()), rewardsIn(reward))
+            << tile;
+        const auto& shared = player.device.sharing.shared;
+        EXPECT_EQ(shared.empty() ? std::nullopt : std::optional{shared.front().first}, service) << tile;
+    }
+}
+
+TEST(FreeCoins, ReviewsAndInvitationsLeadToTheStoreOfTheOs) {
+    for (const auto& [os, link] :
+         {std::pair{"Linux", "https://example.org/google"}, {"iPhone OS", "https://example.org/ios"}}) {
+        Player player{UserData{}, {.os = os}};
+        const FakeSharing& sharing = player.goTo("freeCoins").tap("rateApp_").tap("mail_").device.sharing;
+        EXPECT_EQ(player.device.rating.storeLink, link);
+        EXPECT_THAT(sharing.links, ElementsAre("market://google"));
+        EXPECT_THAT(sharing.shared.at(0).second,
+                    testing::FieldsAre(testing::_, testing::EndsWith(link), link));
+    }
 }
 
 TEST(FreeCoins, ARepeatableShareEndsAfterTheSixthAndTheBarCountsUp) {
@@ -175,8 +226,9 @@ TEST(FreeCoins, AFailedShareIsNotPaidButDoesNotCancelALaterOne) {
 }
 
 TEST(FreeCoins, TapsDoNothingOnAPc) {
-    Player player{UserData{}, {.os = "Windows"}};
+    Player player{UserData{}, {.os = "Windows", .hasEveryService = true}};
     EXPECT_EQ(player.goTo("freeCoins").tap("sms_").leaveFor(20s).saved().coins, 0);
+    EXPECT_THAT(player.device.sharing.shared, IsEmpty());
 }
 
 } // namespace
