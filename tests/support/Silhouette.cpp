@@ -6,7 +6,8 @@
 
 namespace support {
 
-std::map<std::string, Silhouette> Silhouette::load(const std::string& game, const std::string& prefix) {
+std::map<std::string, Silhouette> Silhouette::load(const std::string& game, const std::string& prefix,
+                                                   PixelTest isInShape) {
     desktop::SdlFiles files{desktop::applicationFolder()};
     const platform::Bitmap page = files.readImage("/assets/" + game + ".png").value();
     pugi::xml_document atlas;
@@ -22,7 +23,7 @@ std::map<std::string, Silhouette> Silhouette::load(const std::string& game, cons
             for (int x = CELL / 2; x < number("width"); x += CELL) {
                 const std::size_t pixel = (number("y") + y) * page.size.width + number("x") + x;
                 shapes[name].rows[(y - number("frameY")) / CELL][(x - number("frameX")) / CELL] =
-                    page.rgba[4 * pixel + 3] > 127;
+                    isInShape(&page.rgba[4 * pixel]);
             }
     }
     return shapes;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -13,8 +14,15 @@ public:
     static constexpr int CELL = 4;   // pixels
     static constexpr int SIDE = 128; // cells
 
+    using PixelTest = bool (*)(const std::uint8_t* rgba);
+    static bool isOpaque(const std::uint8_t* rgba) { return rgba[3] > 127; }
+
     /// Of the baked pictures of a game whose names begin with `prefix`, each with its corner at the origin.
-    static std::map<std::string, Silhouette> load(const std::string& game, const std::string& prefix);
+    static std::map<std::string, Silhouette> load(const std::string& game, const std::string& prefix,
+                                                  PixelTest isInShape = isOpaque);
+
+    /// In pixels.
+    bool covers(int x, int y) const { return row(y / CELL)[x / CELL]; }
 
     /// To the right and down, in cells.
     Silhouette moved(int dx, int dy) const;

@@ -8,10 +8,11 @@ namespace {
 
 using namespace blindedPicture;
 
-TEST(BlindedPicture, PiecesAndCoversGrowWithTheLevelAndNoPictureComesTwice) {
+TEST(BlindedPicture, PiecesAndCoversGrowWithTheLevelAndOnlyAMissedPictureComesTwice) {
     Player player;
     const auto bot = Bot::forCurrentGame(player.startGame("blindedPicture"));
     bot->thinkingTime = 0.1s;
+    bot->answerWrong(5);
     std::set<std::pair<float, float>> pictures;
     for (std::size_t quiz = 0; quiz < 20; ++quiz) {
         EXPECT_EQ(findAll<Block>().size(), quiz < 10 ? 4U : 9U);

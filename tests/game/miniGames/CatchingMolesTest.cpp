@@ -6,6 +6,7 @@
 #include "support/Bot.h"
 #include "support/MemoryWatch.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -60,6 +61,27 @@ protected:
     Player player;
     std::unique_ptr<Bot> bot = Bot::forCurrentGame(player.startGame("catchingMoles"));
 };
+
+TEST_F(Moles, FivePopUpSinglyOrInTwosAtAnEvenPace) {
+    bot->answerRight(10);
+    const auto jumps = [this] { return player.device.audio.timesPlayed("jump"); };
+    const auto roughMilliseconds = [](int frames) { return 50 * std::lround(frames / 3.0); };
+    std::set<std::vector<long>> rhythms; // the times of the jumps, and of the opening of the input
+    for (int show = 0; show < 10; ++show) {
+        const int earlier = jumps();
+        player.waitUntil([&] { return jumps() > earlier; });
+        std::vector<long> rhythm;
+        int frames = 0;
+        for (; MiniGameBase::isValidating; player.step(), ++frames)
+            rhythm.resize(jumps() - earlier, roughMilliseconds(frames));
+        rhythm.push_back(roughMilliseconds(frames));
+        rhythms.insert(rhythm);
+        for (const MoleHole* hole : findAll<MoleHole>()) // up to the first miss
+            player.tap(*hole);
+    }
+    EXPECT_EQ(rhythms,
+              (std::set<std::vector<long>>{{0, 450, 900, 1350, 1800, 2250}, {0, 0, 450, 450, 900, 1350}}));
+}
 
 TEST_F(Moles, ACatchScoresAtOnceAndCountsAMomentLater) {
     EXPECT_TRUE(player.wait(0.2s).sees("3 moles"));

@@ -42,5 +42,21 @@ TEST(FindingBanana, AMissMakesTheMonkeyCryAndTheArrowsGrowToFour) {
     }
 }
 
+TEST(FindingBanana, AMissedWalkComesBack) {
+    constexpr std::size_t FIRST_LEVELS_WALKS = 16;
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("findingBanana"));
+    std::set<std::vector<std::string>> walks;
+    for (std::size_t miss = 0; miss < FIRST_LEVELS_WALKS; ++miss) {
+        player.wait(0.4s);
+        std::vector<std::string> arrows;
+        for (const Image* arrow : findAll<Arrow>())
+            arrows.push_back(arrow->texture().name());
+        walks.insert(arrows);
+        bot->answerWrong();
+    }
+    EXPECT_LT(walks.size(), FIRST_LEVELS_WALKS);
+}
+
 } // namespace
 } // namespace support

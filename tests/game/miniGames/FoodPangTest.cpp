@@ -128,6 +128,32 @@ TEST_F(DessertPang, ItemsThatAreHitFireInTurnAndOnceEach) {
     EXPECT_TRUE(itemsOn(dessertGame().engine.board()).empty());
 }
 
+TEST_F(DessertPang, TheHammerStrikesEveryPieceOfOneKindAfterHalfASecondAndClearsThemAfterOne) {
+    start({"M0.1.0.", ".......", ".1.0.1."});
+    const Board board = boardInSight();
+    const FakeAudio& audio = player.device.audio;
+    tap({0, 0});
+    player.wait(0.45s);
+    EXPECT_EQ(audio.timesPlayed("hammer"), 0);
+
+    player.wait(0.1s);
+    Cells struck;
+    for (const Cell cell : ALL_CELLS)
+        for (const Hammer* hammer : findAll<Hammer>())
+            if ((hammer->position() + Point{5, 65} - centerOf(cell)).length() < 1)
+                struck.push_back(cell);
+    ASSERT_FALSE(struck.empty());
+    EXPECT_EQ(struck, cellsWhere([&](Gem& gem) { return board[gem.cell] == board[struck.front()]; }));
+    EXPECT_EQ(audio.timesPlayed("hammer"), std::ssize(struck));
+
+    player.wait(0.4s);
+    EXPECT_EQ(std::tuple(score(), findAll<PangEffectMC>().size()), std::tuple(0, 0U));
+    player.wait(0.1s);
+    EXPECT_EQ(score(), 40 + 10 * (std::ssize(struck) + 1));
+    EXPECT_EQ(findAll<PangEffectMC>().size(), struck.size() + 1);
+    EXPECT_FALSE(find<Hammer>() || audio.timesPlayed("thunder"));
+}
+
 TEST_F(DessertPang, AFallThatLinesPiecesUpGoesOnAsAChain) {
     start({".......", ".......", ".......", ".......", ".......", "..1....", "00101.."});
     swipeCell(player, {6, 3}, SWIPE_LEFT);

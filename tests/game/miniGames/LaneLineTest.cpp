@@ -1,5 +1,6 @@
 #include "game/comps/laneLine/LaneLineBlockContainer.h"
 #include "support/Bot.h"
+#include "support/Silhouette.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,34 @@ TEST(LaneLine, TheTableHasItsMakeUpAndEveryRouteReachesItsExit) {
                                        testing::Each(Pair(testing::_, testing::AnyOf(10, 11, 12)))));
     EXPECT_TRUE(bends.begin()->first >= 2 && bends.rbegin()->first <= 7 && bends[5] + bends[6] >= 70);
     EXPECT_EQ(std::pair(different.size(), returning), std::pair(134UL, 1));
+}
+
+TEST(LaneLine, ATilesPictureShowsItsRoad) {
+    const auto isAsphalt = [](const std::uint8_t* rgba) { return rgba[1] < 128 && rgba[2] > rgba[1]; };
+    const auto pictures = Silhouette::load("laneLine", "r_", isAsphalt);
+    constexpr std::array<std::array<int, 2>, 4> MOUTHS{{{70, 2}, {166, 70}, {70, 166}, {2, 70}}}; // by `Side`
+    for (int type = 0; type <= NO_ROAD; ++type)
+        for (int side = 0; side < 4; ++side)
+            EXPECT_EQ(pictures.at("r_" + std::to_string(type)).covers(MOUTHS[side][0], MOUTHS[side][1]),
+                      exitOf(type, static_cast<Side>(side)).has_value())
+                << "type " << type << ", side " << SIDE_LETTERS[side];
+}
+
+TEST(LaneLine, MissedPuzzlesComeBackAndNoOtherBeforeAllAreSolved) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("laneLine"));
+    bot->thinkingTime = 0s;
+    bot->answerWrong(5);
+    std::set<std::tuple<std::vector<std::string>, float, float>> boards;
+    for (int puzzle = 0; puzzle < 139; ++puzzle) {
+        player.wait(0.4s).game().gameTimer->crtTime = 60;
+        std::vector<std::string> roads;
+        for (LaneLineBlock* tile : findAll<LaneLineBlock>())
+            roads.push_back(picturesIn(tile).front());
+        boards.emplace(roads, findLabelled("car")->x, findLabelled("car")->y);
+        bot->answerRight();
+    }
+    EXPECT_EQ(boards.size(), 134U) << "the table holds five twice";
 }
 
 TEST(LaneLine, MoreTilesAreCoveredAndThenTheBoardTurns) {

@@ -76,6 +76,37 @@ TEST_F(Round, TheFeverSignEndsAboveTheComboCountAndTheBoards) {
     EXPECT_LE(sign.bottom(), findLabelled("combo")->stageBounds().y);
 }
 
+TEST_F(Round, TheGaugeFillsWithTheComboDrainsInItsWindowAndHoldsThroughAVerdict) {
+    const auto gauge = [] {
+        const Node* bar = findLabelled("gagebar");
+        return bar ? bar->width() : 0;
+    };
+    const auto gaugeAfter = [&](int answers) {
+        bot->answerRight(answers);
+        const float held = gauge();
+        player.waitUntil([] { return !MiniGameBase::isValidating; });
+        EXPECT_NEAR(gauge(), held, 12);
+        player.wait(0.25s);
+        return gauge();
+    };
+    start();
+    EXPECT_NEAR(gaugeAfter(3), 564 * 3 / 7.0, 4);
+    EXPECT_NEAR(gaugeAfter(4), 564, 4);
+    EXPECT_NEAR(gaugeAfter(1), 564, 4);
+    player.wait(1.5s);
+    EXPECT_NEAR(gauge(), (564 + 20) / 2.0, 4);
+    bot->answerWrong();
+    player.wait(1s);
+    EXPECT_EQ(gauge(), 0);
+}
+
+TEST_F(Round, TheScoreStopsAtTwoHundredMillion) {
+    start();
+    player.game().scoreBoard->score = 199'999'990;
+    bot->answerRight();
+    EXPECT_TRUE(player.sees("200,000,000"));
+}
+
 TEST_F(Round, LongCombosAreCheered) {
     start();
     bot->thinkingTime = 0s;
@@ -96,6 +127,46 @@ TEST_F(Round, ATimeBonusNeedsTrainingAndFewerThanThirtySeconds) {
         clock() = before;
         player.game().rightAnswerHandler();
         EXPECT_EQ(clock(), after);
+    }
+}
+
+TEST(PartialStep, EarnsATimeBonusInFeverByItsGamesOwnRule) {
+    constexpr auto TRAINING = Zentavio::TRAINING_MODE, BRAIN_TEST = Zentavio::TEST_MODE;
+    const struct {
+        std::string game, mode;
+        bool isInFever;
+        int combo, before, after; // the combo that the step makes, and the clock
+        int announced;
+    } CASES[]{
+        {"connectingBlocks", TRAINING, true, 20, 29, 39, 1},
+        {"connectingBlocks", TRAINING, true, 20, 30, 30, 0},
+        {"connectingBlocks", TRAINING, true, 10, 29, 29, 0},
+        {"connectingBlocks", TRAINING, false, 20, 29, 29, 0},
+        {"connectingBlocks", BRAIN_TEST, true, 20, 29, 29, 0},
+        {"blindedPicture", TRAINING, true, 10, 40, 50, 1},
+        {"blindedPicture", TRAINING, true, 10, 41, 51, 0},
+        {"blindedPicture", TRAINING, true, 15, 29, 29, 0},
+        {"blindedPicture", TRAINING, false, 10, 29, 29, 0},
+        {"blindedPicture", BRAIN_TEST, true, 10, 29, 29, 0},
+    };
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - CASES);
+        Player player;
+        const auto bot = Bot::forCurrentGame(player.startGame(each.game, each.mode));
+        bot->thinkingTime = 0s;
+        bot->answerRight(6); // into fever, and to questions of several steps
+        if (!each.isInFever)
+            bot->answerWrong();
+
+        int& clock = player.game().gameTimer->crtTime;
+        clock = each.before + 1;
+        player.waitUntil([&] { return clock == each.before; }); // so that no tick comes before the step
+        player.game().comboCnt = each.combo - 1;
+        int highest = 0;
+        player.onFrame = [&] { highest = std::max(highest, clock); };
+        bot->answerRight();
+        EXPECT_EQ(highest, each.after);
+        EXPECT_EQ(player.device.audio.timesPlayed("timeBonus"), each.announced);
     }
 }
 
@@ -235,13 +306,15 @@ TEST_F(Round, ANewBestWhileOfflineIsSavedBeforeTheMessage) {
     EXPECT_TRUE(player.wait(1s).tap("OK").wait(0.5s).hasQuit());
 }
 
-TEST(RoundOnIos, ReportsByCategory) {
-    Player player{{.userName = "Mina"}, {.os = "iPhone OS"}};
-    player.startGame("speedCalculation").game().gameTimer->crtTime = 2;
-    Bot::forCurrentGame(player)->playRound();
-    EXPECT_THAT(player.device.categoryScores.scores,
-                ElementsAre(Pair("calculation", 51), Pair("overal", 51)));
-    EXPECT_THAT(player.device.games.scores, IsEmpty());
+TEST(RoundElsewhere, IsReportedByCategoryOnIosAndNotAtAllOnAPc) {
+    for (const auto& [os, reported] :
+         {std::pair{"iPhone OS", Scores{{"calculation", 51}, {"overal", 51}}}, {"Windows", {}}}) {
+        Player player{{.userName = "Mina"}, {.os = os, .hasEveryService = true}};
+        player.startGame("speedCalculation").game().gameTimer->crtTime = 2;
+        Bot::forCurrentGame(player)->playRound();
+        EXPECT_EQ(player.device.categoryScores.scores, reported);
+        EXPECT_THAT(player.device.games.scores, IsEmpty());
+    }
 }
 
 TEST_F(Round, ABrainTestGameStoresItsResultAndPaysNothing) {

@@ -20,6 +20,11 @@ private:
         return opposite(static_cast<Side>(std::lround(cover.rotation / (PI / 2))));
     }
 
+    /// Left, ahead and right, as the driver sees them, are the next three sides clockwise from the entry.
+    static Side exitFor(int key, Side entry) {
+        return static_cast<Side>((static_cast<int>(entry) + 1 + key) % 4);
+    }
+
     static std::optional<Cell> blinkingCell() {
         for (int i = 0; i < ROWS * COLS; ++i) {
             auto* cover = find<LaneLineQmark>(tileAt({i / COLS, i % COLS}));
@@ -46,7 +51,7 @@ private:
             const Cell cell = blinkingCell().value();
             const Side from = entryOf(*find<LaneLineQmark>(tileAt(cell)));
             int key = 0;
-            while (roadGoesOn(cell, exitOf(typeFor(from, static_cast<Key>(key)), from).value()) != isRight)
+            while (roadGoesOn(cell, exitFor(key, from)) != isRight)
                 ++key;
             player.tap(KEY_PICTURES.at(key));
             hasMore = isRight && find<LaneLineQmark>();
