@@ -50,15 +50,22 @@ std::string linkFor(Sharing::Service service, const Sharing::Message& message) {
     return "";
 }
 
-std::optional<pid_t> startQuietly(std::string program, std::string argument) {
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
+/// The program gets none of the game's files, and a session of its own: Ctrl-C must not end the browser.
+std::optional<pid_t> startApart(std::string program, std::string argument) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&streams, stream, "/dev/null", O_RDWR, 0);
+        posix_spawn_file_actions_addopen(&files, stream, "/dev/null", O_RDWR, 0);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t process = 0;
-    const int error = posix_spawnp(&process, program.c_str(), &streams, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
+    const int error = posix_spawnp(&process, program.c_str(), &files, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
     return error == 0 ? std::optional{process} : std::nullopt;
 }
 
@@ -69,7 +76,7 @@ void LinkSharing::share(Service service, const Message& message, std::function<v
 }
 
 void LinkSharing::openLink(const std::string& link, std::function<void()> onError) {
-    if (const auto process = link.empty() ? std::nullopt : startQuietly(opener, link))
+    if (const auto process = link.empty() ? std::nullopt : startApart(opener, link))
         running.push_back({*process, std::move(onError)});
     else if (onError)
         onError();

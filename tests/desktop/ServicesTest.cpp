@@ -8,11 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace desktop {
 namespace {
 
 using namespace platform;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 /// Completes jobs only when told to, and keeps a calendar of its own.
@@ -131,6 +135,15 @@ TEST_F(Services, SharingEncodesItsText) {
         EXPECT_EQ(openedLink(), link);
     }
     EXPECT_EQ(errors, 0);
+}
+
+TEST_F(Services, TheOpenerGetsNeitherOurFilesNorOurProcessGroup) {
+    folder.put("opener", "#!/bin/sh\n(ls -l /proc/$$/fd; cut -d' ' -f5 /proc/$$/stat) > \"$0.link\"");
+    const std::ofstream music{folder / "music.ogg"};
+    sharing.openLink("https://example.org", onError);
+    EXPECT_THAT(openedLink(), HasSubstr("/dev/null"));
+    EXPECT_THAT(openedLink(), Not(HasSubstr("music.ogg")));
+    EXPECT_THAT(openedLink(), Not(testing::EndsWith("\n" + std::to_string(getpgrp()) + "\n")));
 }
 
 TEST_F(Services, SharingReportsWhatCannotBeOpened) {
