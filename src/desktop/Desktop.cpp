@@ -23,6 +23,7 @@ Desktop::Desktop() {
 
 void Desktop::openWindow() {
     screen.show();
+    audio.open(); // no sooner: making a renderer sets hints
     const std::string path = "/assets/icon.png";
     if (auto icon = files.readImage(path))
         screen.setIcon(std::move(*icon));
@@ -31,7 +32,12 @@ void Desktop::openWindow() {
 }
 
 Desktop::~Desktop() {
-    system.workers.stop(); // jobs use the other members
+    stopJobs(); // they use the other members
+}
+
+void Desktop::stopJobs() {
+    audio.stopWaiting();
+    system.workers.stop();
 }
 
 int Desktop::run(platform::Application& application) {
@@ -55,7 +61,7 @@ int Desktop::run(platform::Application& application) {
         sharing.deliver();
         handleEvents(input, mayRest ? clock.nextStep() : steady_clock::now());
     }
-    system.workers.stop();
+    stopJobs();
     return system.exitCode.value_or(EXIT_SUCCESS);
 }
 

@@ -22,6 +22,7 @@ public:
     ~Desktop();
 
     platform::Device& device() { return services; }
+    /// Also opens the sound device, for which the loading of a sound waits.
     void openWindow();
     /// Opens the window, and runs frames until the application quits or the window is closed, and returns the
     /// exit code. By then no background job is left, so the application can be destroyed.
@@ -29,6 +30,7 @@ public:
 
 private:
     void handleEvents(Input& input, std::chrono::steady_clock::time_point waitUntil);
+    void stopJobs();
     bool isRunning() const { return !system.exitCode; }
 
     SdlScreen screen;

@@ -1,10 +1,8 @@
 #include "desktop/SdlAudio.h"
 
 #include "desktop/SdlPointer.h"
-#include "desktop/SoundDevice.h"
 
 #include <SDL_mixer.h>
-#include <SDL_thread.h>
 
 #include <algorithm>
 #include <climits>
@@ -13,6 +11,9 @@
 namespace desktop {
 
 namespace {
+
+/// Of the mixer's 128. Sounds add up, and in a fast round several of the loudest fall together.
+constexpr int FULL_VOLUME = 40;
 
 template <typename T>
 struct Loaded : platform::Sound {
@@ -41,7 +42,7 @@ public:
     bool isPlaying() const override { return Mix_Playing(channel) != 0; }
     void stop() override { Mix_HaltChannel(channel); }
     void setVolume(float volume, float panning) override {
-        Mix_Volume(channel, level(volume, MIX_MAX_VOLUME));
+        Mix_Volume(channel, level(volume, FULL_VOLUME));
         Mix_SetPanning(channel, level(1 - panning, UINT8_MAX), level(1 + panning, UINT8_MAX));
     }
 
@@ -63,7 +64,7 @@ public:
     bool isPlaying() const override { return Mix_PlayingMusic() != 0; }
     void stop() override { Mix_HaltMusic(); }
     void setVolume(float volume, float /*panning*/) override {
-        Mix_VolumeMusic(level(volume, MIX_MAX_VOLUME));
+        Mix_VolumeMusic(level(volume, FULL_VOLUME));
         restWhileSilent();
     }
 
@@ -100,23 +101,14 @@ private:
     std::weak_ptr<Channel> voice;
 };
 
-SdlAudio::SdlAudio(std::string applicationFolder, platform::System& system)
-    : root{std::move(applicationFolder)}, isOpen{std::async(std::launch::async, [&system] {
-          const bool hasOpened = openSoundDevice(system, CHANNELS);
-          SDL_TLSCleanup();
-          return hasOpened;
-      })} {}
-
-SdlAudio::~SdlAudio() {
-    if (!isOpen.get())
-        return;
-    effects = {};
-    music.reset();
-    closeSoundDevice();
-}
+SdlAudio::SdlAudio(std::string applicationFolder, platform::System& system,
+                   std::chrono::milliseconds patience)
+    : root{std::move(applicationFolder)}, device{system, patience} {}
 
 std::shared_ptr<platform::Sound> SdlAudio::load(const std::string& path) {
-    SDL_RWops* file = isOpen.get() ? SDL_RWFromFile((root + "/" + path).c_str(), "rb") : nullptr;
+    if (!device.waitUntilOpen())
+        return std::make_shared<platform::Sound>(); // never heard, but no fault of the file's
+    SDL_RWops* file = SDL_RWFromFile((root + "/" + path).c_str(), "rb");
     if (!file)
         return nullptr;
     if (path.ends_with(".ogg"))

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "desktop/SoundDevice.h"
 #include "platform/Audio.h"
-#include "platform/System.h"
 
 #include <array>
-#include <future>
 
 namespace desktop {
 
@@ -13,9 +12,12 @@ class SdlAudio : public platform::Audio {
 public:
     static constexpr int CHANNELS = 32;
 
-    /// The device opens on a thread of its own; only `load` waits for it.
-    SdlAudio(std::string applicationFolder, platform::System& system);
-    ~SdlAudio() override;
+    SdlAudio(std::string applicationFolder, platform::System& system,
+             std::chrono::milliseconds patience = std::chrono::milliseconds{1500});
+
+    /// The device opens on a thread of its own. Only `load` waits for it, until `stopWaiting` at the latest.
+    void open() { device.open(CHANNELS); }
+    void stopWaiting() { device.stopWaiting(); }
 
     std::shared_ptr<platform::Sound> load(const std::string& path) override;
     std::unique_ptr<platform::Channel> play(const std::shared_ptr<platform::Sound>& sound, int repetitions,
@@ -29,7 +31,7 @@ private:
     void releaseFinishedEffects();
 
     std::string root;
-    std::shared_future<bool> isOpen;
+    SoundDevice device; // before the voices, to outlive them
     // Each playing is a new voice, and handles hold it weakly: they cannot reach the channel's next user.
     std::array<std::shared_ptr<platform::Channel>, CHANNELS> effects;
     std::shared_ptr<platform::Channel> music;

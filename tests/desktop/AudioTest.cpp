@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <future>
 
 namespace desktop {
 namespace {
@@ -16,6 +17,8 @@ struct CountingSystem : LinuxSystem {
 };
 
 struct AudioWithoutADevice : testing::Test {
+    AudioWithoutADevice() { audio.open(); }
+
     std::shared_ptr<platform::Sound> beep(const std::string& name) {
         EXPECT_EQ(std::system(("sox -n -r 44100 -b 16 '" + folder / name +
                                "' synth 0.05 sine 440 gain -6 2>/dev/null")
@@ -27,7 +30,7 @@ struct AudioWithoutADevice : testing::Test {
     ScopedVariable driver{"SDL_AUDIODRIVER", "none"};
     TemporaryFolder folder;
     CountingSystem system;
-    SdlAudio audio{folder.path, system};
+    SdlAudio audio{folder.path, system, std::chrono::minutes{1}};
 };
 
 TEST_F(AudioWithoutADevice, WarnsOnceAndStillTellsGoodFilesFromBad) {
@@ -64,6 +67,15 @@ TEST_F(AudioWithoutADevice, SoundsPlayOnWithoutTheirHandlesUntilTheChannelsRunOu
     EXPECT_FALSE(audio.play(sound, 1, 1, 0));
     const std::weak_ptr watched = std::exchange(sound, nullptr);
     EXPECT_FALSE(watched.expired());
+}
+
+TEST(AudioThatNeverOpens, LetsALoadGoWhenTheGameQuits) {
+    CountingSystem system;
+    SdlAudio audio{"/", system};
+    auto loading = std::async(std::launch::async, [&] { return audio.load("beep.wav"); });
+    audio.stopWaiting();
+    EXPECT_FALSE(audio.play(loading.get(), 1, 1, 0));
+    EXPECT_EQ(system.warnings, 0);
 }
 
 } // namespace

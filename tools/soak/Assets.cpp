@@ -79,7 +79,8 @@ std::vector<std::string> play(const Installation& installation, platform::Audio&
 void soakAssets(int first, int stride) {
     const Installation installation;
     FakeSystem system;
-    desktop::SdlAudio audio{installation.root, system};
+    desktop::SdlAudio audio{installation.root, system, 1min};
+    audio.open();
     int tried = 0, named = 0;
     for (std::size_t i = first; i < installation.files.size(); i += stride, ++tried) {
         const fs::path& file = installation.files[i];

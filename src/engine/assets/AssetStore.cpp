@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/text/BitmapFont.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -12,6 +13,10 @@ namespace {
 std::string nameOf(const std::string& path) {
     const std::size_t start = path.rfind('/') + 1;
     return path.substr(start, path.rfind('.') - start);
+}
+
+bool isSound(const std::string& path) {
+    return path.ends_with(".wav") || path.ends_with(".ogg") || path.ends_with(".mp3");
 }
 
 /// The name of the picture that an atlas or a bitmap font is cut from; empty for any other document.
@@ -41,7 +46,7 @@ struct AssetStore::File {
     void read(platform::Files& files, platform::Audio& audio) {
         if (path.ends_with(".png") || path.ends_with(".jpg"))
             bitmap = files.readImage(path);
-        else if (path.ends_with(".wav") || path.ends_with(".ogg") || path.ends_with(".mp3"))
+        else if (isSound(path))
             sound = audio.load(path);
         else if (path.ends_with(".xml") || path.ends_with(".fnt"))
             parse(files.read(path).value_or(""));
@@ -83,6 +88,8 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
         load->onProgress(static_cast<double>(load->done) / load->total);
     };
 
+    // Sounds go last, as they may have to wait for their device.
+    std::ranges::stable_partition(queue, std::not_fn(isSound));
     platform::Device& outside = device();
     outside.system.runInBackground([] {}, [finishJob] { finishJob(nullptr); });
     for (const std::string& path : std::exchange(queue, {})) {
