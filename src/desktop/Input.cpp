@@ -1,10 +1,12 @@
 #include "desktop/Input.h"
 
+#include "desktop/MissedPress.h"
 #include "desktop/SdlScreen.h"
 
 #include <SDL_events.h>
 
 #include <climits>
+#include <utility>
 
 namespace desktop {
 
@@ -30,6 +32,10 @@ void Input::handle(const SDL_Event& event) {
             handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button.which,
                         event.button.x, event.button.y);
         return;
+    case SDL_SYSWMEVENT:
+        if (const auto press = missedPressIn(event.syswm))
+            handleMouse(Phase::Down, 0, press->x, press->y);
+        return;
     case SDL_MOUSEMOTION:
         return handleMouse(Phase::Move, event.motion.which, event.motion.x, event.motion.y);
     case SDL_FINGERDOWN:
@@ -48,6 +54,8 @@ void Input::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         return setActive(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (std::exchange(isMouseDown, false)) // its release may never be heard of
+            watchForMissedPress(true);
         return setActive(false);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         application.onResize();
@@ -64,6 +72,7 @@ void Input::handleMouse(Phase phase, unsigned device, int x, int y) {
     if (isEchoOfTouch || isMouseDown == (phase == Phase::Down))
         return;
     isMouseDown = phase != Phase::Up;
+    watchForMissedPress(false);
     const float density = screen.pixelsPerPoint();
     send({phase, MOUSE_FINGER, static_cast<float>(x) * density, static_cast<float>(y) * density});
 }
@@ -74,11 +83,15 @@ void Input::handleFinger(Phase phase, const SDL_Event& event) {
     if (isEchoOfMouse)
         return;
     const int finger = MOUSE_FINGER + 1 + static_cast<int>(static_cast<Uint64>(touch.fingerId) % INT_MAX);
-    const auto [width, height] = screen.size();
+    const auto [width, height] = screen.windowSize();
     send({phase, finger, touch.x * static_cast<float>(width), touch.y * static_cast<float>(height)});
 }
 
-void Input::send(const platform::PointerEvent& event) {
+/// From the window's pixels to the screen's.
+void Input::send(platform::PointerEvent event) {
+    const platform::PixelRect area = screen.area();
+    event.x -= static_cast<float>(area.x);
+    event.y -= static_cast<float>(area.y);
     if (event.phase == Phase::Down) // whoever presses is back, whether or not the focus follows
         setActive(true);
     application.onPointer(event);

@@ -23,7 +23,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(Phase phase, unsigned device, int x, int y);
     void handleFinger(Phase phase, const SDL_Event& event);
-    void send(const platform::PointerEvent& event);
+    void send(platform::PointerEvent event);
     void setActive(bool active);
 
     platform::Application& application;

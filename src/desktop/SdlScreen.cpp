@@ -44,11 +44,6 @@ bool hasNoDisplay() {
     return std::string_view{SDL_GetCurrentVideoDriver()} == OFFSCREEN && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-bool isWhole(const Bitmap& bitmap) {
-    const auto [width, height] = bitmap.size;
-    return width > 0 && height > 0 && bitmap.rgba.size() == std::size_t{BYTES_PER_PIXEL} * width * height;
-}
-
 SdlPointer<SDL_Surface> viewOf(Bitmap& bitmap) {
     const auto [width, height] = bitmap.size;
     return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.rgba.data(), width, height, 0, width * BYTES_PER_PIXEL,
@@ -114,9 +109,25 @@ void SdlScreen::open(PixelSize size, unsigned flags) {
                      SDL_DestroyWindow);
     // Without flags SDL takes the first renderer that works; the software one comes last.
     renderer = require(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        software.emplace(*renderer);
 }
 
 PixelSize SdlScreen::size() const {
+    const platform::PixelRect screen = area();
+    return {screen.width, screen.height};
+}
+
+platform::PixelRect SdlScreen::area() const {
+    const PixelSize whole = windowSize();
+    const int width = std::min(whole.width, whole.height * 2 / 3);
+    const int height = std::min(whole.height, whole.width * 2);
+    return {(whole.width - width) / 2, (whole.height - height) / 2, width, height};
+}
+
+PixelSize SdlScreen::windowSize() const {
     if (!renderer)
         return largestWindow();
     PixelSize size;
@@ -127,7 +138,7 @@ PixelSize SdlScreen::size() const {
 float SdlScreen::pixelsPerPoint() const {
     int points = 0;
     SDL_GetWindowSize(window.get(), &points, nullptr);
-    return static_cast<float>(size().width) / static_cast<float>(std::max(points, 1));
+    return static_cast<float>(windowSize().width) / static_cast<float>(std::max(points, 1));
 }
 
 void SdlScreen::setIcon(Bitmap icon) {
@@ -137,6 +148,8 @@ void SdlScreen::setIcon(Bitmap icon) {
 std::shared_ptr<platform::Surface> SdlScreen::createSurface(const Bitmap& bitmap) {
     if (!isWhole(bitmap))
         return nullptr;
+    if (software)
+        return SoftwarePainter::createSurface(bitmap);
     SDL_Texture* handle = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             bitmap.size.width, bitmap.size.height);
     if (!handle)
@@ -147,11 +160,17 @@ std::shared_ptr<platform::Surface> SdlScreen::createSurface(const Bitmap& bitmap
 }
 
 void SdlScreen::present(const std::vector<platform::Batch>& batches) {
+    const auto [x, y, width, height] = area();
+    const SDL_Rect viewport{x, y, width, height};
+    SDL_RenderSetViewport(renderer.get(), &viewport);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    for (const platform::Batch& batch : batches)
-        draw(batch);
+    if (software)
+        software->paint({width, height}, batches);
+    else
+        for (const platform::Batch& batch : batches)
+            draw(batch);
     if (canvas)
         SDL_RenderFlush(renderer.get());
     else
@@ -180,8 +199,9 @@ void SdlScreen::draw(const platform::Batch& batch) {
 }
 
 bool SdlScreen::saveShot(const std::string& path) {
-    const auto [width, height] = size();
-    Bitmap shot{size(), std::vector<std::uint8_t>(std::size_t{BYTES_PER_PIXEL} * width * height)};
+    const auto [width, height] = windowSize();
+    Bitmap shot{windowSize(), std::vector<std::uint8_t>(std::size_t{BYTES_PER_PIXEL} * width * height)};
+    SDL_RenderSetViewport(renderer.get(), nullptr);
     return canvas &&
            SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(),
                                 width * BYTES_PER_PIXEL) == 0 &&

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "desktop/SdlPointer.h"
+#include "desktop/SoftwarePainter.h"
 #include "platform/Screen.h"
 
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -12,7 +14,7 @@ struct SDL_Window;
 namespace desktop {
 
 /// Draws through the GPU, or in software where there is none. The constructors throw `std::runtime_error`
-/// when there is nothing to draw on.
+/// when there is nothing to draw on. The screen is a part of the window: see `area`.
 class SdlScreen : public platform::Screen {
 public:
     /// For the game's window, which holds no surface and shows nothing before `show`.
@@ -27,6 +29,9 @@ public:
     /// Opens the game's window, as large as fits the display.
     void show();
     void setIcon(platform::Bitmap icon);
+    platform::PixelSize windowSize() const;
+    /// The largest centred part of the window that has a phone's shape, from 1 : 2 to 2 : 3.
+    platform::PixelRect area() const;
     /// The mouse is reported in points, which on a dense display are several pixels wide.
     float pixelsPerPoint() const;
     /// Writes what a hidden screen last presented as a PNG file.
@@ -45,6 +50,7 @@ private:
     Video video;
     SdlPointer<SDL_Window> window{nullptr, nullptr};
     SdlPointer<SDL_Renderer> renderer{nullptr, nullptr};
+    std::optional<SoftwarePainter> software; // only without a GPU
     // Only when hidden: the pixels of a window are undefined once presented.
     SdlPointer<SDL_Texture> canvas{nullptr, nullptr};
 };

@@ -8,7 +8,7 @@ struct PointerEvent {
     enum class Phase { Down, Move, Up };
     Phase phase;
     int finger; // the mouse is one finger, and moves only while its button is down
-    float x, y; // window pixels
+    float x, y; // screen pixels; a press beside the screen lies outside its size
 };
 
 /// The program as the device's frame loop sees it.

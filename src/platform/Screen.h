@@ -22,6 +22,12 @@ struct Bitmap {
     std::vector<std::uint8_t> rgba;
 };
 
+/// It has pixels, and as many as its size says.
+inline bool isWhole(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    return width > 0 && height > 0 && bitmap.rgba.size() == std::size_t{4} * width * height;
+}
+
 /// A bitmap that the screen holds, sampled smoothly. It must not outlive its screen.
 class Surface {
 public:
@@ -31,7 +37,7 @@ public:
 };
 
 struct Vertex {
-    float x, y; // window pixels
+    float x, y; // screen pixels
     std::uint8_t red, green, blue, alpha;
     float u, v; // 0 to 1 across the surface
     bool operator==(const Vertex&) const = default;

@@ -3,7 +3,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/StepClock.h"
 
-#include <SDL2/SDL_events.h>
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 namespace desktop {
@@ -89,6 +89,32 @@ TEST_F(FrameLoop, PassesEachInputOnOnce) {
     EXPECT_THAT(heard,
                 ElementsAre("deactivate", "activate", "down 0 at 7", "move 0 at 9", "up 0 at 7",
                             "down 1 at " + std::to_string(desktop.device().screen.size().width), "back"));
+}
+
+SDL_Window* theWindow() {
+    Uint32 id = 1;
+    while (!SDL_GetWindowFromID(id))
+        ++id;
+    return SDL_GetWindowFromID(id);
+}
+
+TEST_F(FrameLoop, APressIsMeasuredFromTheScreensEdgeAndNeedsNoReleaseBeforeIt) {
+    const auto onceOpen = [] {
+        SDL_SetWindowSize(theWindow(), 1000, 600); // the screen is 400 wide
+        for (SDL_Event event : std::initializer_list<SDL_Event>{
+                 mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+                 focus(SDL_WINDOWEVENT_FOCUS_LOST),
+                 mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+                 {.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5}},
+                 {.type = SDL_QUIT},
+             })
+            SDL_PushEvent(&event);
+    };
+    system.runInBackground([] {}, onceOpen);
+
+    desktop.run(*this);
+    EXPECT_THAT(heard,
+                ElementsAre("down 0 at -293", "deactivate", "activate", "down 0 at -293", "down 1 at 200"));
 }
 
 TEST_F(FrameLoop, CompletesJobsOnItsOwnThreadAndDropsThoseLeftAtTheEnd) {

@@ -12,7 +12,7 @@ using namespace platform;
 using testing::ElementsAre;
 using Colour = std::array<std::uint8_t, 4>;
 
-constexpr PixelRect WHOLE{0, 0, 40, 20};
+constexpr PixelRect WHOLE{0, 0, 40, 60};
 
 Batch quad(PixelRect area, Colour colour) {
     Batch batch{.clip = WHOLE, .indices = {0, 1, 2, 1, 3, 2}};
@@ -41,14 +41,18 @@ struct Pictures : testing::Test {
     // Draws in software: GPU drivers leak when they are unloaded, which the sanitizer would report.
     ScopedVariable video{"SDL_VIDEODRIVER", "dummy"};
 
-    std::vector<int> pixel(int x, int y) {
-        const auto rgba = files.readImage("/shot.png").value().rgba;
-        const int at = 4 * (y * WHOLE.width + x);
-        return {rgba[at], rgba[at + 1], rgba[at + 2]};
+    void shoot(SdlScreen& screen) {
+        ASSERT_TRUE(screen.saveShot(folder / "shot.png"));
+        shot = files.readImage("/shot.png").value();
+    }
+    std::vector<int> pixel(int x, int y) const {
+        const int at = 4 * (y * shot.size.width + x);
+        return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
     }
 
     TemporaryFolder folder;
     SdlFiles files{folder.path};
+    Bitmap shot;
 };
 
 TEST_F(Pictures, BatchesAreBlendedClippedAndTextured) {
@@ -66,13 +70,53 @@ TEST_F(Pictures, BatchesAreBlendedClippedAndTextured) {
     screen.present({quad(WHOLE, {255, 255, 255, 255})});
     screen.present({quad({0, 0, 40, 10}, {200, 0, 0, 255}), added, clipped, clippedAway, textured});
 
-    ASSERT_TRUE(screen.saveShot(folder / "shot.png"));
+    shoot(screen);
     EXPECT_THAT(pixel(5, 5), isColour(100, 0, 100));
     EXPECT_THAT(pixel(15, 5), isColour(200, 200, 0));
     EXPECT_THAT(pixel(21, 5), isColour(10, 20, 30));
     EXPECT_THAT(pixel(38, 5), isColour(90, 80, 70));
     EXPECT_THAT(pixel(5, 15), isColour(0, 0, 0));
     EXPECT_FALSE(screen.createSurface({{2, 2}, {1, 2, 3, 4}}));
+}
+
+TEST_F(Pictures, APictureStretchedOverAHugeScreenIsSmoothAndHasNoSeam) {
+    constexpr PixelRect HUGE_SCREEN{0, 0, 1280, 2160};
+    SdlScreen screen{{HUGE_SCREEN.width, HUGE_SCREEN.height}};
+    // Two pixels at the far end of an atlas, with their colours changing between the screen's edges.
+    Batch ramp = quad(HUGE_SCREEN, {255, 255, 255, 128});
+    ramp.clip = HUGE_SCREEN;
+    ramp.surface = screen.createSurface(filled({2048, 1}, {0, 0, 200, 255}));
+    ramp.surface->update(2047, 0, filled({1, 1}, {200, 0, 0, 255}));
+    for (Vertex& corner : ramp.vertices)
+        corner.u = (2046.5F + corner.u) / 2048;
+    screen.present({ramp});
+
+    shoot(screen);
+    for (const int y : {0, 1079, 2159})
+        for (int x = 0; x < HUGE_SCREEN.width; ++x) {
+            const int red = 100 * x / HUGE_SCREEN.width;
+            ASSERT_THAT(pixel(x, y), isColour(red, 0, 100 - red)) << x << ", " << y;
+        }
+}
+
+TEST_F(Pictures, TheScreenIsThePhoneShapedMiddleOfTheWindow) {
+    const std::vector<std::pair<PixelSize, PixelRect>> cases{
+        {{192, 108}, {60, 0, 72, 108}}, {{40, 100}, {0, 10, 40, 80}}, {{64, 114}, {0, 0, 64, 114}}};
+    for (const auto& [window, area] : cases) {
+        SdlScreen screen{window};
+        EXPECT_EQ(screen.size(), (PixelSize{area.width, area.height}));
+        Batch all = quad({-500, -500, 1000, 1000}, {200, 0, 0, 255});
+        all.clip = {-500, -500, 1000, 1000};
+        screen.present({all});
+
+        shoot(screen);
+        for (int y = 0; y < window.height; ++y)
+            for (int x = 0; x < window.width; ++x) {
+                const bool isInside =
+                    x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+                ASSERT_EQ(pixel(x, y)[0], isInside ? 200 : 0) << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(Pictures, ADamagedFileGivesNothingAndSaysNothing) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <optional>
+
+namespace desktop {
+
+// When the focus goes while the button is down, X11 gives the release to another window. SDL then takes the
+// button to be down still, and drops the next press. That one has to be read from X11's own events.
+
+void watchForMissedPress(bool isWanted);
+/// Where the left button went down, if that is what the event says.
+std::optional<SDL_Point> missedPressIn(const SDL_SysWMEvent& event);
+
+} // namespace desktop
