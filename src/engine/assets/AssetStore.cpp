@@ -89,7 +89,7 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
     };
 
     // Sounds go last, as they may have to wait for their device.
-    std::ranges::stable_partition(queue, std::not_fn(isSound));
+    std::stable_partition(queue.begin(), queue.end(), std::not_fn(isSound));
     platform::Device& outside = device();
     outside.system.runInBackground([] {}, [finishJob] { finishJob(nullptr); });
     for (const std::string& path : std::exchange(queue, {})) {
