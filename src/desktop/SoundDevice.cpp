@@ -40,6 +40,8 @@ void startSubsystem() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SILENT_DRIVER, SDL_HINT_OVERRIDE);
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    // SDL studies the processor at the first question, unlocked. Workers that race to it fail to load.
+    SDL_HasSSE2();
 }
 
 bool openOn(const char* driver, int bufferFrames) {
