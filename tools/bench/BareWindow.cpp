@@ -41,11 +41,13 @@ int main(int count, char** arguments) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer || count < 2)
         return EXIT_FAILURE;
+    // Any program pays for its first picture: the driver prepares its shaders then.
+    SDL_Texture* layer = makeTexture(renderer, WIDTH, HEIGHT);
     SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, layer, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     bench::report("bareStart", bench::milliseconds() - std::stod(arguments[1]));
 
-    SDL_Texture* layer = makeTexture(renderer, WIDTH, HEIGHT);
     SDL_Texture* sprite = makeTexture(renderer, SPRITE_SIZE, SPRITE_SIZE);
     std::vector<double> times(200);
     int frame = 0;
