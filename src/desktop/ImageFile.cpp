@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <png.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
 
 namespace desktop {
@@ -53,12 +55,25 @@ bool areWholePngChunks(std::string_view chunks) {
     return false;
 }
 
+/// Asks for huge memory pages, if the system has them. Touching an atlas's thousands of small ones for the
+/// first time can take longer than decoding it, and holds up the thread that opens the window.
+std::vector<std::uint8_t> largeBuffer(std::size_t size) {
+    constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+    std::vector<std::uint8_t> buffer;
+    buffer.reserve(size);
+    void* start = buffer.data();
+    if (std::size_t length = size; std::align(HUGE_PAGE, HUGE_PAGE, start, length))
+        madvise(start, length - length % HUGE_PAGE, MADV_HUGEPAGE);
+    buffer.resize(size);
+    return buffer;
+}
+
 std::optional<platform::Bitmap> blankBitmap(std::size_t width, std::size_t height) {
     constexpr std::size_t LONGEST_SIDE = 8192;
     if (width > LONGEST_SIDE || height > LONGEST_SIDE)
         return {};
     return platform::Bitmap{{static_cast<int>(width), static_cast<int>(height)},
-                            std::vector<std::uint8_t>(4 * width * height)};
+                            largeBuffer(4 * width * height)};
 }
 
 std::optional<platform::Bitmap> decodePng(std::string_view file) {

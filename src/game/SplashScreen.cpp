@@ -37,13 +37,18 @@ SplashScreen::SplashScreen(const std::string& picturePath) {
 }
 
 void SplashScreen::show(const Texture& picture) {
-    add<Image>(picture).size = Config::STAGE;
-    addCentered<Preloader>({Config::appWidth / 2, 672});
+    auto& covered = add<Container>();
+    covered.add<Image>(picture).size = Config::STAGE;
+    covered.addCentered<Preloader>({Config::appWidth / 2, 672});
+    covered.visible = false; // drawing it in vain would delay the first frame
 
     auto& cover = add<Container>();
     cover.add<Quad>(Config::STAGE, WHITE);
     cover.addCentered<Image>(Config::STAGE.center(), pictures.getTexture("makerLogo"));
-    startTimer(cover, 1s, 1, [&cover] { cover.removeFromParent(); });
+    startTimer(cover, 1s, 1, [&cover, &covered] {
+        cover.removeFromParent();
+        covered.visible = true;
+    });
 }
 
 } // namespace zentavio
