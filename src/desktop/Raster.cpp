@@ -147,12 +147,12 @@ void Raster::clear(platform::PixelSize size) {
     pixels.assign(static_cast<std::size_t>(width) * height, BLACK);
 }
 
-void Raster::update(int x, int y, const platform::Bitmap& bitmap) {
-    const auto [across, down] = bitmap.size;
-    const bool fits = x >= 0 && y >= 0 && x + across <= width && y + down <= height;
-    if (fits && isWhole(bitmap))
-        SDL_ConvertPixels(across, down, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), across * sizeof(Pixel),
-                          SDL_PIXELFORMAT_ARGB8888, &pixels[y * width + x], width * sizeof(Pixel));
+void Raster::update(int x, int y, const platform::Bitmap& bitmap, const platform::PixelRect& part) {
+    const std::uint8_t* first = firstPixelOf(bitmap, part);
+    if (first && x >= 0 && y >= 0 && x + part.width <= width && y + part.height <= height)
+        SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGBA32, first,
+                          bitmap.size.width * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888, &pixels[y * width + x],
+                          width * sizeof(Pixel));
 }
 
 void Raster::draw(const Batch& batch) {

@@ -12,7 +12,7 @@ public:
 
     /// Makes it black, and of this size.
     void clear(platform::PixelSize size);
-    void update(int x, int y, const platform::Bitmap& bitmap) override;
+    void update(int x, int y, const platform::Bitmap& bitmap, const platform::PixelRect& part) override;
     /// Gives what a GPU would. The batch's surface must be a `Raster` too.
     void draw(const platform::Batch& batch);
 

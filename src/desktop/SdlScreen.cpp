@@ -54,10 +54,10 @@ SdlPointer<SDL_Surface> viewOf(Bitmap& bitmap) {
 struct Texture : platform::Surface {
     explicit Texture(SDL_Texture* texture) : handle{texture, SDL_DestroyTexture} {}
 
-    void update(int x, int y, const Bitmap& pixels) override {
-        const SDL_Rect area{x, y, pixels.size.width, pixels.size.height};
-        if (isWhole(pixels))
-            SDL_UpdateTexture(handle.get(), &area, pixels.rgba.data(), area.w * BYTES_PER_PIXEL);
+    void update(int x, int y, const Bitmap& bitmap, const platform::PixelRect& part) override {
+        const SDL_Rect area{x, y, part.width, part.height};
+        if (const std::uint8_t* first = firstPixelOf(bitmap, part))
+            SDL_UpdateTexture(handle.get(), &area, first, bitmap.size.width * BYTES_PER_PIXEL);
     }
 
     SdlPointer<SDL_Texture> handle;
@@ -155,7 +155,7 @@ std::shared_ptr<platform::Surface> SdlScreen::createSurface(const Bitmap& bitmap
     if (!handle)
         return nullptr;
     auto texture = std::make_shared<Texture>(handle);
-    texture->update(0, 0, bitmap);
+    texture->update(0, 0, bitmap, {0, 0, bitmap.size.width, bitmap.size.height});
     return texture;
 }
 

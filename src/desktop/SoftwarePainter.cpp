@@ -9,7 +9,7 @@ namespace desktop {
 std::shared_ptr<platform::Surface> SoftwarePainter::createSurface(const platform::Bitmap& bitmap) {
     auto raster = std::make_shared<Raster>();
     raster->clear(bitmap.size);
-    raster->update(0, 0, bitmap);
+    raster->update(0, 0, bitmap, {0, 0, bitmap.size.width, bitmap.size.height});
     return raster;
 }
 

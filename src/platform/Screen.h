@@ -28,12 +28,20 @@ inline bool isWhole(const Bitmap& bitmap) {
     return width > 0 && height > 0 && bitmap.rgba.size() == std::size_t{4} * width * height;
 }
 
+/// Null unless the bitmap is whole and `part` lies inside it.
+inline const std::uint8_t* firstPixelOf(const Bitmap& bitmap, const PixelRect& part) {
+    const auto [width, height] = bitmap.size;
+    const bool isInside = part.x >= 0 && part.width > 0 && part.width <= width - part.x && part.y >= 0 &&
+                          part.height > 0 && part.height <= height - part.y;
+    return isInside && isWhole(bitmap) ? &bitmap.rgba[std::size_t{4} * (part.y * width + part.x)] : nullptr;
+}
+
 /// A bitmap that the screen holds, sampled smoothly. It must not outlive its screen.
 class Surface {
 public:
     virtual ~Surface() = default;
-    /// Replaces the pixels whose top-left corner is (x, y).
-    virtual void update(int x, int y, const Bitmap& pixels) = 0;
+    /// Copies `part` of the bitmap to (x, y). A part that reaches outside the bitmap is ignored.
+    virtual void update(int x, int y, const Bitmap& bitmap, const PixelRect& part) = 0;
 };
 
 struct Vertex {

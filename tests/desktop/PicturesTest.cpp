@@ -2,6 +2,10 @@
 #include "TemporaryFolder.h"
 #include "desktop/SdlFiles.h"
 #include "desktop/SdlScreen.h"
+#include "engine/Runtime.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Image.h"
+#include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
 
@@ -65,7 +69,10 @@ TEST_F(Pictures, BatchesAreBlendedClippedAndTextured) {
     clippedAway.clip = {};
     Batch textured = quad({20, 0, 20, 10}, {255, 255, 255, 255});
     textured.surface = screen.createSurface(filled({20, 10}, {10, 20, 30, 255}));
-    textured.surface->update(10, 0, filled({10, 10}, {90, 80, 70, 255}));
+    Bitmap sheet = filled({30, 30}, {90, 80, 70, 255});
+    std::fill_n(sheet.rgba.begin(), sheet.rgba.size() / 2, 255); // its upper half
+    textured.surface->update(10, 0, sheet, {20, 20, 10, 10});
+    textured.surface->update(0, 0, sheet, {21, 20, 10, 10}); // reaches outside
 
     screen.present({quad(WHOLE, {255, 255, 255, 255})});
     screen.present({quad({0, 0, 40, 10}, {200, 0, 0, 255}), added, clipped, clippedAway, textured});
@@ -86,7 +93,7 @@ TEST_F(Pictures, APictureStretchedOverAHugeScreenIsSmoothAndHasNoSeam) {
     Batch ramp = quad(HUGE_SCREEN, {255, 255, 255, 128});
     ramp.clip = HUGE_SCREEN;
     ramp.surface = screen.createSurface(filled({2048, 1}, {0, 0, 200, 255}));
-    ramp.surface->update(2047, 0, filled({1, 1}, {200, 0, 0, 255}));
+    ramp.surface->update(2047, 0, filled({1, 1}, {200, 0, 0, 255}), {0, 0, 1, 1});
     for (Vertex& corner : ramp.vertices)
         corner.u = (2046.5F + corner.u) / 2048;
     screen.present({ramp});
@@ -117,6 +124,29 @@ TEST_F(Pictures, TheScreenIsThePhoneShapedMiddleOfTheWindow) {
                 ASSERT_EQ(pixel(x, y)[0], isInside ? 200 : 0) << x << ", " << y;
             }
     }
+}
+
+TEST_F(Pictures, ABakedPanelShowsNoSeamsWhenEnlargedAndTurned) {
+    SdlScreen screen{{200, 300}};
+    SdlFiles baked{applicationFolder()};
+    support::TestDevice outside{{.screen = &screen, .files = &baked}};
+    engine::Runtime runtime{outside.services, {200, 300}};
+    engine::AssetStore store;
+    store.enqueueFolder("assets/common");
+    store.loadQueue(runtime.root, [](double) {});
+    outside.system.tick();
+
+    auto& panel = runtime.root.addCentered<engine::Image>({100, 150}, store.getTexture("popupFrame"));
+    ASSERT_GT(panel.texture().region().patches.size(), 50U);
+    panel.setScale(1.37F);
+    panel.rotation = 0.3F;
+    runtime.draw();
+    shoot(screen);
+    std::set<std::vector<int>> colours;
+    for (int y = 0; y < shot.size.height; ++y)
+        for (int x = 0; x < shot.size.width; ++x)
+            colours.insert(pixel(x, y));
+    EXPECT_THAT(colours, testing::Each(isColour(0xFF, 0xF8, 0xE1)));
 }
 
 TEST_F(Pictures, ADamagedFileGivesNothingAndSaysNothing) {

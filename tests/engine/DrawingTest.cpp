@@ -1,8 +1,11 @@
 #include "EngineFixture.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Atlas.h"
 #include "engine/core/Utf8.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {
@@ -32,6 +35,9 @@ TEST_F(Drawing, AFrameInWhichNothingChangedIsNotPresented) {
     engine.invalidate();
     draw();
     EXPECT_EQ(outside.screen.presented, 3);
+    picture.paste(0, 0, {}, {});
+    draw();
+    EXPECT_EQ(outside.screen.presented, 4);
 }
 
 TEST_F(Drawing, DrawCallsMergeOnlyPastWhatTheyDoNotOverlap) {
@@ -44,12 +50,33 @@ TEST_F(Drawing, DrawCallsMergeOnlyPastWhatTheyDoNotOverlap) {
 }
 
 TEST_F(Drawing, SlicesKeepTheirCornersAlsoWhenThePictureIsTrimmed) {
-    const Texture trimmed{{"trimmed", picture.region().surface, {60, 60}, {10, 10, 40, 40}, {0, 0, 1, 1}}};
+    const Texture trimmed{
+        {"trimmed", picture.region().surface, {60, 60}, {{{10, 10, 40, 40}, {0, 0, 1, 1}}}}};
     root.add<Scale9Image>(trimmed, Rect{20, 20, 20, 20}, Size{300, 200});
     std::set<float> xs;
     for (const platform::Vertex& vertex : draw().at(0).vertices)
         xs.insert(vertex.x);
     EXPECT_THAT(xs, ElementsAre(10, 20, 280, 290));
+}
+
+TEST_F(Drawing, APictureOfPatchesIsCutAcrossThem) {
+    pugi::xml_document atlas;
+    atlas.load_string(R"(<SubTexture name="patched" width="120" height="20" density="2">
+                           50 0 40 20   0 0 40 20
+                           10 0  1 20  40 0 40 20
+                            0 0 40 20  80 0 40 20
+                            0 0 40 20  cut short
+                         </SubTexture>)");
+    const Texture patched = readAtlas(atlas, picture).at(0);
+    EXPECT_EQ(patched.size(), (Size{60, 10}));
+    EXPECT_EQ(patched.region().patches.size(), 3U);
+
+    root.add<Image>(patched.cut({10, 0, 20, 10}));
+    std::set<std::pair<float, long>> columns; // on the stage, and in tenths of a pixel on the page
+    for (const platform::Vertex& vertex : draw().at(0).vertices)
+        columns.emplace(vertex.x, std::lround(vertex.u * 1000));
+    using testing::Pair;
+    EXPECT_THAT(columns, ElementsAre(Pair(0, 700), Pair(10, 100), Pair(10, 900), Pair(20, 105)));
 }
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndShrinksRatherThanOverflow) {

@@ -1,10 +1,25 @@
 #include "support/Silhouette.h"
 
 #include "desktop/SdlFiles.h"
+#include "engine/assets/Atlas.h"
 
 #include <pugixml.hpp>
 
 namespace support {
+namespace {
+
+/// Null where the picture has no patch.
+const std::uint8_t* pixelOf(const engine::Texture& picture, const platform::Bitmap& page, int x, int y) {
+    const engine::Rect pixel{static_cast<float>(x), static_cast<float>(y), 1, 1};
+    for (const engine::Texture::Patch& patch : picture.region().patches)
+        if (patch.place.contains(pixel.center())) {
+            const engine::Point onPage = patch.within(pixel).uv.center();
+            return firstPixelOf(page, {static_cast<int>(onPage.x), static_cast<int>(onPage.y), 1, 1});
+        }
+    return nullptr;
+}
+
+} // namespace
 
 std::map<std::string, Silhouette> Silhouette::load(const std::string& game, const std::string& prefix,
                                                    PixelTest isInShape) {
@@ -14,18 +29,15 @@ std::map<std::string, Silhouette> Silhouette::load(const std::string& game, cons
     atlas.load_string(files.read("/assets/" + game + "Atlas.xml").value().c_str());
 
     std::map<std::string, Silhouette> shapes;
-    for (const pugi::xml_node& picture : atlas.document_element()) {
-        const std::string name = picture.attribute("name").value();
-        if (!name.starts_with(prefix))
-            continue;
-        const auto number = [&](const char* key) { return picture.attribute(key).as_int(); };
-        for (int y = CELL / 2; y < number("height"); y += CELL)
-            for (int x = CELL / 2; x < number("width"); x += CELL) {
-                const std::size_t pixel = (number("y") + y) * page.size.width + number("x") + x;
-                shapes[name].rows[(y - number("frameY")) / CELL][(x - number("frameX")) / CELL] =
-                    isInShape(&page.rgba[4 * pixel]);
-            }
-    }
+    // On a page of size 1, the patches' uv count in pixels.
+    for (const engine::Texture& picture :
+         readAtlas(atlas.document_element(), engine::Texture{{.size = {1, 1}}}))
+        if (picture.name().starts_with(prefix))
+            for (int row = 0; row < SIDE; ++row)
+                for (int col = 0; col < SIDE; ++col)
+                    if (const std::uint8_t* pixel =
+                            pixelOf(picture, page, col * CELL + CELL / 2, row * CELL + CELL / 2))
+                        shapes[picture.name()].rows[row][col] = isInShape(pixel);
     return shapes;
 }
 

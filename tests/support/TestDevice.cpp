@@ -4,7 +4,7 @@ namespace support {
 namespace {
 
 struct FakeSurface : platform::Surface {
-    void update(int, int, const platform::Bitmap&) override {}
+    void update(int, int, const platform::Bitmap&, const platform::PixelRect&) override {}
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
 #include "engine/Runtime.h"
+#include "engine/assets/Atlas.h"
 #include "engine/text/BitmapFont.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ struct AssetStore::File {
     }
 };
 
+void AssetStore::enqueueBitmap(const std::string& path) {
+    bitmaps[nameOf(path)] = nullptr;
+    enqueue(path);
+}
+
 void AssetStore::enqueueFolder(const std::string& folder) {
     const std::vector<std::string> paths = device().files.list(folder);
     if (paths.empty())
@@ -99,9 +105,11 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
     }
 }
 
-void AssetStore::keep(const File& file) {
+void AssetStore::keep(File file) {
     const std::string name = nameOf(file.path);
-    if (const Texture texture = file.bitmap ? Texture::fromBitmap(name, *file.bitmap) : Texture{})
+    if (file.bitmap && bitmaps.contains(name))
+        bitmaps[name] = std::make_shared<platform::Bitmap>(std::move(*file.bitmap));
+    else if (const Texture texture = file.bitmap ? Texture::fromBitmap(name, *file.bitmap) : Texture{})
         textures[name] = texture;
     else if (file.sound)
         sounds[name] = file.sound;
@@ -134,28 +142,10 @@ void AssetStore::cutPages() {
         else if (root.name() == std::string_view{"font"})
             runtime().fonts.add(entry.first, std::make_unique<BitmapFont>(root, pages[page]));
         else
-            addAtlas(root, pages[page]);
+            for (const Texture& picture : readAtlas(root, pages[page]))
+                textures[picture.name()] = picture;
         return true;
     });
-}
-
-void AssetStore::addAtlas(const pugi::xml_node& atlas, const Texture& page) {
-    for (const pugi::xml_node entry : atlas.children("SubTexture")) {
-        const auto number = [&](const char* name, float usual = 0) {
-            return entry.attribute(name).as_float(usual);
-        };
-        const Rect area{number("x"), number("y"), number("width"), number("height")};
-        const float unit = 1 / std::max(number("density", 1), 0.01F);
-        const std::string name = entry.attribute("name").as_string();
-        textures[name] = Texture{{
-            .name = name,
-            .surface = page.region().surface,
-            .size = {number("frameWidth", area.width) * unit, number("frameHeight", area.height) * unit},
-            .ink = {-number("frameX") * unit, -number("frameY") * unit, area.width * unit,
-                    area.height * unit},
-            .uv = page.uvOf(area),
-        }};
-    }
 }
 
 Texture AssetStore::getTexture(const std::string& name) const {
@@ -170,6 +160,10 @@ std::vector<Texture> AssetStore::getTextures(const std::string& prefix) const {
     if (found.empty())
         warn("missing pictures \"" + prefix + "...\"");
     return found;
+}
+
+std::shared_ptr<const platform::Bitmap> AssetStore::getBitmap(const std::string& name) const {
+    return lookUp(bitmaps, name, "bitmap");
 }
 
 std::shared_ptr<platform::Sound> AssetStore::getSound(const std::string& name) const {

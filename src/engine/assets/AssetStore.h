@@ -21,6 +21,8 @@ namespace engine {
 class AssetStore {
 public:
     void enqueue(const std::string& path) { queue.push_back(path); }
+    /// A picture that is not handed to the screen, but kept as pixels to copy parts from.
+    void enqueueBitmap(const std::string& path);
     void enqueueFolder(const std::string& folder);
     /// Reads the queue in the background. `onProgress` runs between frames, last with exactly 1, for as long
     /// as `owner` lives. A file that cannot be loaded is named in a warning, and counts as done.
@@ -30,6 +32,7 @@ public:
     Texture getTexture(const std::string& name) const;
     /// All whose names begin with `prefix`, in the order of their names.
     std::vector<Texture> getTextures(const std::string& prefix) const;
+    std::shared_ptr<const platform::Bitmap> getBitmap(const std::string& name) const;
     std::shared_ptr<platform::Sound> getSound(const std::string& name) const;
     /// The root element.
     pugi::xml_node getXml(const std::string& name) const;
@@ -38,15 +41,15 @@ public:
 private:
     struct File;
 
-    void keep(const File& file);
+    void keep(File file);
     void cutPages();
-    void addAtlas(const pugi::xml_node& atlas, const Texture& page);
     void fail(const std::string& path);
 
     Owner loads;
     std::vector<std::string> queue;
     bool failed = false;
     std::map<std::string, Texture> textures;
+    std::map<std::string, std::shared_ptr<const platform::Bitmap>> bitmaps; // null until loaded
     std::map<std::string, std::shared_ptr<platform::Sound>> sounds;
     std::map<std::string, std::shared_ptr<pugi::xml_document>> documents;
     std::map<std::string, std::string> texts;

@@ -27,6 +27,16 @@ void addIndices(platform::Batch& batch, std::initializer_list<int> fromNextVerte
         batch.indices.push_back(static_cast<int>(batch.vertices.size()) + index);
 }
 
+void addQuad(platform::Batch& batch, const platform::Vertex& vertex, const Matrix& matrix,
+             const Texture::Patch& patch) {
+    const auto& [place, uv] = patch;
+    addIndices(batch, {0, 1, 2, 2, 1, 3});
+    addVertex(batch, vertex, matrix.apply(place.origin()), uv.origin());
+    addVertex(batch, vertex, matrix.apply({place.right(), place.y}), {uv.right(), uv.y});
+    addVertex(batch, vertex, matrix.apply({place.x, place.bottom()}), {uv.x, uv.bottom()});
+    addVertex(batch, vertex, matrix.apply({place.right(), place.bottom()}), {uv.right(), uv.bottom()});
+}
+
 platform::PixelRect toPixels(const Rect& rect) {
     const auto nearest = [](float value) { return static_cast<int>(std::floor(value + 0.5F)); };
     const int x = nearest(rect.x);
@@ -76,35 +86,29 @@ platform::Batch& DrawList::batchFor(const DrawState& state, const SurfacePtr& su
     return batch;
 }
 
-void DrawList::addQuad(const DrawState& state, const SurfacePtr& surface, const Rect& target,
-                       const Rect& uv) {
-    const Rect area = state.matrix.boundsOf(target);
-    if (!area.intersects(state.clip))
-        return;
-    platform::Batch& batch = batchFor(state, surface, area);
-    const platform::Vertex vertex = vertexOf(state.tint);
-    const Matrix& matrix = state.matrix;
-    addIndices(batch, {0, 1, 2, 2, 1, 3});
-    addVertex(batch, vertex, matrix.apply(target.origin()), uv.origin());
-    addVertex(batch, vertex, matrix.apply({target.right(), target.y}), {uv.right(), uv.y});
-    addVertex(batch, vertex, matrix.apply({target.x, target.bottom()}), {uv.x, uv.bottom()});
-    addVertex(batch, vertex, matrix.apply({target.right(), target.bottom()}), {uv.right(), uv.bottom()});
-}
-
 void DrawList::addImage(const DrawState& state, const Texture& texture, const Rect& source,
                         const Rect& target) {
-    const Rect ink = texture.region().ink.intersection(source);
+    const Rect ink = texture.ink().intersection(source);
     if (!texture || ink.isEmpty() || target.isEmpty())
         return;
     const float across = target.width / source.width;
     const float down = target.height / source.height;
-    const Rect inkTarget{target.x + (ink.x - source.x) * across, target.y + (ink.y - source.y) * down,
-                         ink.width * across, ink.height * down};
-    addQuad(state, texture.region().surface, inkTarget, texture.uvOf(ink));
+    // One matrix for all patches, so that neighbours meet in the very same corners.
+    const Matrix toWindow =
+        state.matrix * Matrix{across, 0, 0, down, target.x - source.x * across, target.y - source.y * down};
+    const Rect area = toWindow.boundsOf(ink);
+    if (!area.intersects(state.clip))
+        return;
+    platform::Batch& batch = batchFor(state, texture.region().surface, area);
+    const platform::Vertex vertex = vertexOf(state.tint);
+    for (const Texture::Patch& patch : texture.region().patches)
+        if (patch.place.intersects(source))
+            addQuad(batch, vertex, toWindow, patch.within(source));
 }
 
 void DrawList::addRect(const DrawState& state, const Rect& target) {
-    addQuad(state, nullptr, target, {});
+    if (const Rect area = state.matrix.boundsOf(target); area.intersects(state.clip))
+        addQuad(batchFor(state, nullptr, area), vertexOf(state.tint), state.matrix, {target});
 }
 
 void DrawList::addFan(const DrawState& state, std::span<const Point> outline) {

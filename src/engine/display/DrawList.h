@@ -38,7 +38,6 @@ public:
 private:
     using SurfacePtr = std::shared_ptr<platform::Surface>;
 
-    void addQuad(const DrawState& state, const SurfacePtr& surface, const Rect& target, const Rect& uv);
     platform::Batch& batchFor(const DrawState& state, const SurfacePtr& surface, const Rect& area);
 
     std::vector<platform::Batch> list;      // those from `used` on only lend their memory

@@ -26,7 +26,7 @@ Texture GlyphCache::place(const platform::Bitmap& bitmap) {
         startPage();
     if (!page || std::max(width, height) > side)
         return {};
-    page.region().surface->update(x, y, bitmap);
+    page.paste(x, y, bitmap, {0, 0, width, height});
     const auto number = [](int value) { return static_cast<float>(value); };
     const Rect area{number(x), number(y), number(width), number(height)};
     x += width;
@@ -38,8 +38,7 @@ void GlyphCache::startPage() {
     side = std::clamp(side * 2, 512, 2048);
     glyphs.clear();
     x = y = rowHeight = 0;
-    const auto bytes = static_cast<std::size_t>(side) * side * 4;
-    page = Texture::fromBitmap("glyphs", {{side, side}, std::vector<std::uint8_t>(bytes)});
+    page = Texture::blank("glyphs", {side, side});
 }
 
 } // namespace engine

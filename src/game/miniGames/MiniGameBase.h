@@ -57,8 +57,8 @@ public:
     Signal<> restartRequested;
     ScoreBoard* scoreBoard = nullptr;
     GameTimer* gameTimer = nullptr;
-    Texture dynamicBMD;      // a picture file that the host loaded for this game
-    std::string dynamicText; // and the list that came with it
+    std::shared_ptr<const platform::Bitmap> dynamicBMD; // a picture file that the host loaded for this game
+    std::string dynamicText;                            // and the list that came with it
 
     /// Refused during the countdown, the game-over drop and the result.
     virtual void pauseGame();

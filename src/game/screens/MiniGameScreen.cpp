@@ -45,7 +45,7 @@ void MiniGameScreen::setUp() {
 
 void MiniGameScreen::loadPicture(const GameEntry& entry) {
     AssetStore& store = pictureStore.emplace();
-    store.enqueue("/assets/" + entry.picture);
+    store.enqueueBitmap("/assets/" + entry.picture);
     if (!entry.pictureList.empty())
         store.enqueue("/assets/" + entry.pictureList);
     load(store, [this, &entry] { entry.pictureList.empty() ? loadAtlas(entry) : showGame(entry); });
@@ -71,7 +71,7 @@ void MiniGameScreen::showGame(const GameEntry& entry) {
     std::unique_ptr<MiniGameBase> made = entry.make();
     const auto nameOf = [](const std::string& file) { return file.substr(0, file.rfind('.')); };
     if (pictureStore)
-        made->dynamicBMD = pictureStore->getTexture(nameOf(entry.picture));
+        made->dynamicBMD = pictureStore->getBitmap(nameOf(entry.picture));
     if (pictureStore && !entry.pictureList.empty())
         made->dynamicText = pictureStore->getText(nameOf(entry.pictureList));
     made->restartRequested.connect(*this, [this] { setUp(); });

@@ -1,3 +1,4 @@
+#include "game/comps/blindedPicture/BlockContainer.h"
 #include "game/comps/blindedPicture/SquareButtonTypeSP.h"
 #include "support/Bot.h"
 
@@ -13,11 +14,11 @@ TEST(BlindedPicture, PiecesAndCoversGrowWithTheLevelAndOnlyAMissedPictureComesTw
     const auto bot = Bot::forCurrentGame(player.startGame("blindedPicture"));
     bot->thinkingTime = 0.1s;
     bot->answerWrong(5);
-    std::set<std::pair<float, float>> pictures;
+    std::set<std::pair<int, int>> pictures;
     for (std::size_t quiz = 0; quiz < 20; ++quiz) {
         EXPECT_EQ(findAll<Block>().size(), quiz < 10 ? 4U : 9U);
         EXPECT_EQ(findAll<QMark>().size(), quiz / 5 + 1);
-        const Rect& corner = findAll<Block>().front()->img.texture().region().uv;
+        const platform::PixelRect& corner = find<BlockContainer>()->crtRect;
         pictures.emplace(corner.x, corner.y);
         bot->answerRight();
     }

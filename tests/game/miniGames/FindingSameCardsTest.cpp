@@ -91,7 +91,7 @@ TEST_F(SameCards, APairInFeverEarnsTheTimeBonusWhateverTimeIsLeft) {
 }
 
 TEST_F(SameCards, SlicesJoinAndNeverMirrorThroughAWholeTurn) {
-    FlippingCard card{player.game().dynamicBMD};
+    FlippingCard card{Texture::fromBitmap("cards", *player.game().dynamicBMD)};
     card.updataBackSide(10);
     card.toRoateCnt = 2;
     for (int frame = 1; frame <= 18; ++frame) {

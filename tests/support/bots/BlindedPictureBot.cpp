@@ -15,7 +15,7 @@ private:
     static Rect firstCovered() {
         for (Block* piece : findAll<Block>())
             if (find<QMark>(piece))
-                return piece->img.texture().region().uv;
+                return piece->img.texture().region().patches.at(0).uv;
         return {};
     }
 
@@ -25,7 +25,7 @@ private:
                 return;
             const std::vector<SquareButtonTypeSP*> tiles = findAll<SquareButtonTypeSP>();
             player.tap(**std::ranges::find_if(tiles, [isRight](SquareButtonTypeSP* tile) {
-                return (find<Image>(tile)->texture().region().uv == firstCovered()) == isRight;
+                return (find<Image>(tile)->texture().region().patches.at(0).uv == firstCovered()) == isRight;
             }));
         } while (isRight && find<QMark>());
         waitUntil([] { return !findLabelled("right") && !findLabelled("wrong"); });

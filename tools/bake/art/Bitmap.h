@@ -29,6 +29,9 @@ struct Bitmap {
 
     Pixel& at(int x, int y) { return pixels[size_t(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+    std::string_view bytes() const {
+        return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel)};
+    }
 
     Canvas canvas();
     // What is not transparent, and one pixel around it so that edges stay smooth when turned.

@@ -15,9 +15,18 @@ void addNumbers(pugi::xml_node element, std::initializer_list<std::pair<const ch
         element.append_attribute(name) = toText(number).c_str();
 }
 
-void addRegion(pugi::xml_node element, Box region) {
-    addNumbers(element,
-               {{"x", region.x}, {"y", region.y}, {"width", region.width}, {"height", region.height}});
+// A line for each: its box on the page, then the box that it fills in the picture.
+std::string listPatches(const Sprite& sprite, const Page& page) {
+    std::string list = "\n";
+    for (const Patch& patch : sprite.patches) {
+        const Box place{patch.place.x - sprite.frame.x, patch.place.y - sprite.frame.y, patch.place.width,
+                        patch.place.height};
+        for (const Box box : {page.regionOf(patch), place})
+            for (const int number : {box.x, box.y, box.width, box.height})
+                list += ' ' + std::to_string(number);
+        list += '\n';
+    }
+    return list;
 }
 
 void writePage(const Page& page, const Renderer& renderer, const fs::path& index, const fs::path& image) {
@@ -25,15 +34,10 @@ void writePage(const Page& page, const Renderer& renderer, const fs::path& index
     const pugi::xml_node root = addElement(document, "TextureAtlas", {{"imagePath", image.filename()}});
     for (const Sprite* sprite : page.sprites()) {
         const pugi::xml_node entry = addElement(root, "SubTexture", {{"name", sprite->picture->name}});
-        const Box region = page.regionOf(*sprite), frame = sprite->frame;
-        addRegion(entry, region);
-        if (frame.width != region.width || frame.height != region.height)
-            addNumbers(entry, {{"frameX", frame.x},
-                               {"frameY", frame.y},
-                               {"frameWidth", frame.width},
-                               {"frameHeight", frame.height}});
-        if (sprite->picture->density != 1)
-            addNumbers(entry, {{"density", sprite->picture->density}});
+        const Box frame = sprite->frame;
+        addNumbers(entry,
+                   {{"width", frame.width}, {"height", frame.height}, {"density", sprite->picture->density}});
+        entry.text() = listPatches(*sprite, page).c_str();
     }
     page.save(image, renderer);
     writeFile(index, toXml(root));
@@ -59,7 +63,11 @@ void writeFiles(const std::vector<Sprite>& sprites, const Renderer& renderer, co
         std::string key = sprite.digest;
         for (const int number : {sprite.frame.x, sprite.frame.y, sprite.frame.width, sprite.frame.height})
             key += ' ' + std::to_string(number);
-        renderer.save(file, key, [&] { return sprite.untrimmed(); });
+        renderer.save(file, key, [&] {
+            Bitmap whole = sprite.untrimmed();
+            whole.straighten();
+            return whole;
+        });
     });
 }
 
@@ -70,7 +78,7 @@ void addGlyph(pugi::xml_node chars, const Sprite& sprite, Box region) {
     const double advance =
         outlineOf(letter, "display", calculate("size", glyph)).width + calculate("spacing", glyph);
     const pugi::xml_node entry = addElement(chars, "char", {{"id", std::to_string(decodeUtf8(letter)[0])}});
-    addRegion(entry, region);
+    addNumbers(entry, {{"x", region.x}, {"y", region.y}, {"width", region.width}, {"height", region.height}});
     addNumbers(entry, {{"xoffset", std::round(-sprite.frame.x - (sprite.frame.width - advance) / 2)},
                        {"yoffset", std::round(-sprite.frame.y - calculate("(H - line) / 2", glyph))},
                        {"xadvance", std::round(advance)}});
@@ -94,7 +102,7 @@ void writeFonts(const Page& page, const Renderer& renderer, const fs::path& fold
             pugi::xml_document& font = fonts[valueOf("font", sprite->picture->variables)];
             const pugi::xml_node chars = font.child("font").child("chars");
             addGlyph(chars ? chars : startFont(font, sprite->picture->variables, image), *sprite,
-                     page.regionOf(*sprite));
+                     page.regionOf(sprite->patches.front()));
         });
     page.save(folder / image, renderer);
     for (const auto& [name, font] : fonts)
@@ -104,19 +112,24 @@ void writeFonts(const Page& page, const Renderer& renderer, const fs::path& fold
 } // namespace
 
 void bakeAtlas(const Atlas& atlas, Renderer& renderer, const fs::path& assets) {
-    const std::vector<Sprite> sprites = renderer.render(atlas.pictures);
+    std::vector<Sprite> sprites = renderer.render(atlas.pictures);
     if (sprites.empty())
         return;
+    const auto cutBy = [&](std::vector<Patch> (*cut)(Bitmap)) -> const std::vector<Sprite>& {
+        inParallel(sprites.size(),
+                   [&](size_t index) { sprites[index].patches = cut(sprites[index].bitmap); });
+        return sprites;
+    };
     switch (atlas.output) {
     case Output::onePage:
-        return writePage(packOnePage(sprites), renderer, assets / (atlas.name + "Atlas.xml"),
+        return writePage(packOnePage(cutBy(cutIntoPatches)), renderer, assets / (atlas.name + "Atlas.xml"),
                          assets / (atlas.name + ".png"));
     case Output::pages:
-        return writePages(packPages(sprites), renderer, assets / atlas.name);
+        return writePages(packPages(cutBy(cutIntoPatches)), renderer, assets / atlas.name);
     case Output::files:
         return writeFiles(sprites, renderer, assets);
     case Output::fonts:
-        return writeFonts(packOnePage(sprites), renderer, assets / atlas.name);
+        return writeFonts(packOnePage(cutBy(asOnePatch)), renderer, assets / atlas.name);
     }
 }
 

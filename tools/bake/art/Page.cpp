@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-constexpr int PADDING = 2; // around each region, filled with its edge pixels
+constexpr int BORDER = Patch::BORDER;
 constexpr int USUAL_SIDE = 2048, LARGEST_SIDE = 4096, WIDTH_STEP = 32;
 
 bool addToAny(std::vector<Page>& pages, const std::vector<const Sprite*>& sprites) {
@@ -25,10 +25,13 @@ bool addToAny(std::vector<Page>& pages, const std::vector<const Sprite*>& sprite
 Page::Layout Page::pack(const std::vector<const Sprite*>& sprites, int width) const {
     Layout packed;
     std::vector<stbrp_rect> cells;
-    for (size_t index = 0; index < sprites.size(); ++index)
-        if (const Sprite& sprite = *sprites[index]; packed.regions.try_emplace(sprite.digest).second)
-            cells.push_back(
-                {int(index), sprite.bitmap.width + 2 * PADDING, sprite.bitmap.height + 2 * PADDING});
+    std::vector<Box*> regions; // of the cells
+    for (const Sprite* sprite : sprites)
+        for (const Patch& patch : sprite->patches)
+            if (const auto [entry, isNew] = packed.regions.try_emplace(patch.digest); isNew) {
+                cells.push_back({int(cells.size()), patch.bitmap.width, patch.bitmap.height});
+                regions.push_back(&entry->second);
+            }
 
     stbrp_context packer;
     std::vector<stbrp_node> skyline(width);
@@ -37,9 +40,7 @@ Page::Layout Page::pack(const std::vector<const Sprite*>& sprites, int width) co
     if (!packed.fits)
         return packed;
     for (const stbrp_rect& cell : cells) {
-        const Sprite& sprite = *sprites[cell.id];
-        packed.regions[sprite.digest] = {cell.x + PADDING, cell.y + PADDING, sprite.bitmap.width,
-                                         sprite.bitmap.height};
+        *regions[cell.id] = {cell.x + BORDER, cell.y + BORDER, cell.w - 2 * BORDER, cell.h - 2 * BORDER};
         packed.width = std::max(packed.width, cell.x + cell.w);
         packed.height = std::max(packed.height, cell.y + cell.h);
     }
@@ -70,11 +71,9 @@ void Page::save(const fs::path& file, const Renderer& renderer) const {
         key += digest + ' ' + std::to_string(region.x) + ' ' + std::to_string(region.y) + '\n';
     renderer.save(file, key, [this] {
         Bitmap page(layout.width, layout.height);
-        for (const Sprite* sprite : members) {
-            const Box region = regionOf(*sprite);
-            const Box padded{-PADDING, -PADDING, region.width + 2 * PADDING, region.height + 2 * PADDING};
-            page.paste(sprite->bitmap.cut(padded), region.x - PADDING, region.y - PADDING);
-        }
+        for (const Sprite* sprite : members)
+            for (const Patch& patch : sprite->patches)
+                page.paste(patch.bitmap, regionOf(patch).x - BORDER, regionOf(patch).y - BORDER);
         return page;
     });
 }

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-// Sprites packed into one texture, equal ones sharing a region.
+// The patches of some sprites packed into one texture, equal ones sharing a region.
 class Page {
 public:
     explicit Page(int largestSide) : largestSide(largestSide) {}
@@ -16,7 +16,8 @@ public:
     void save(const fs::path& file, const Renderer& renderer) const;
 
     const std::vector<const Sprite*>& sprites() const { return members; }
-    Box regionOf(const Sprite& sprite) const { return layout.regions.at(sprite.digest); }
+    // Without its border.
+    Box regionOf(const Patch& patch) const { return layout.regions.at(patch.digest); }
 
 private:
     struct Layout {

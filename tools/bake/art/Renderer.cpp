@@ -33,9 +33,7 @@ Bitmap rasterise(const std::string& svg, Box frame, const fs::path& linkedFiles)
 // A cached sprite is its ink box followed by the pixels in that box.
 std::string encodeSprite(const Bitmap& whole) {
     const Box ink = whole.inkBox();
-    const Bitmap trimmed = whole.cut(ink);
-    return std::string(reinterpret_cast<const char*>(&ink), sizeof ink)
-        .append(reinterpret_cast<const char*>(trimmed.pixels.data()), trimmed.pixels.size() * sizeof(Pixel));
+    return std::string(reinterpret_cast<const char*>(&ink), sizeof ink).append(whole.cut(ink).bytes());
 }
 
 Sprite decodeSprite(const Picture& picture, std::string_view bytes) {
@@ -47,7 +45,7 @@ Sprite decodeSprite(const Picture& picture, std::string_view bytes) {
                   Bitmap(ink.width, ink.height),
                   {-ink.x, -ink.y, whole.width, whole.height},
                   fingerprint(bytes) + 'w' + std::to_string(ink.width)};
-    if (bytes.size() != sprite.bitmap.pixels.size() * sizeof(Pixel))
+    if (bytes.size() != sprite.bitmap.bytes().size())
         throw std::runtime_error("its cached copy is damaged: delete the art cache in the build folder");
     std::memcpy(sprite.bitmap.pixels.data(), bytes.data(), bytes.size());
     return sprite;
@@ -87,8 +85,7 @@ void Renderer::save(const fs::path& file, const std::string& key, const std::fun
     const fs::path stamp = cache / "saved" / fingerprint(file.string());
     if (fs::exists(file) && fs::exists(stamp) && readFile(stamp) == key)
         return;
-    Bitmap bitmap = make();
-    bitmap.straighten();
+    const Bitmap bitmap = make();
     fs::remove(stamp);
     writeFile(file, file.extension() == ".jpg" ? bitmap.toJpeg() : bitmap.toPng());
     writeFile(stamp, key);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
 #include "Library.h"
+#include "Patches.h"
 
 #include <set>
 
@@ -11,8 +11,9 @@ namespace bake {
 struct Sprite {
     const Picture* picture;
     Bitmap bitmap;
-    Box frame;          // the whole picture, relative to the bitmap
-    std::string digest; // equal for equal bitmaps
+    Box frame;                  // the whole picture, relative to the bitmap
+    std::string digest;         // equal for equal bitmaps
+    std::vector<Patch> patches; // once it is cut for a page
 
     Bitmap untrimmed() const;
 };
@@ -23,7 +24,7 @@ public:
     Renderer(const Library& library, fs::path cache) : library(library), cache(std::move(cache)) {}
 
     std::vector<Sprite> render(const std::vector<Picture>& pictures);
-    // Saves a PNG or JPEG, unless the file was last made with the same key.
+    // Saves a bitmap of straight alpha as PNG or JPEG, unless the file was last made with the same key.
     void save(const fs::path& file, const std::string& key, const std::function<Bitmap()>& make) const;
     void forgetUnusedSprites() const;
 

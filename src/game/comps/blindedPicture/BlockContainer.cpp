@@ -7,10 +7,13 @@
 namespace zentavio::blindedPicture {
 namespace {
 
+using platform::PixelRect;
+
+constexpr int PICTURE_WH = 384; // on the sheet
 constexpr TimeBonusRule STEP_BONUS{.announcedUpTo = 40};
 
-std::vector<Rect> readRects(const std::string& text) {
-    std::vector<Rect> rects;
+std::vector<PixelRect> readRects(const std::string& text) {
+    std::vector<PixelRect> rects;
     try {
         const auto list = nlohmann::json::parse(text);
         for (const auto& entry : list.at("frames")) {
@@ -21,29 +24,33 @@ std::vector<Rect> readRects(const std::string& text) {
         warn("cannot read /assets/blindedPictureAtlas.txt");
     }
     if (rects.empty()) // the sheet's first picture still makes a game
-        rects.push_back({0, 0, 384, 384});
+        rects.push_back({0, 0, PICTURE_WH, PICTURE_WH});
     return rects;
 }
 
 } // namespace
 
-BlockContainer::BlockContainer(MiniGameBase& owner) : owner(owner), rectsArr(readRects(owner.dynamicText)) {
+BlockContainer::BlockContainer(MiniGameBase& owner)
+    : owner(owner),
+      rectsArr(readRects(owner.dynamicText)),
+      picture(Texture::blank("picture", {PICTURE_WH, PICTURE_WH})) {
     touchable = false;
 }
 
 std::vector<Block*> BlockContainer::makeNewQuiz(int rowCols, int qMarks) {
     removeChildren();
     crtRect = clonedArr.draw(rng(), rectsArr);
-    const float crtBlockSize = crtRect.width / static_cast<float>(rowCols);
+    picture.paste(0, 0, *owner.dynamicBMD, crtRect);
+    const float crtBlockSize = picture.size().width / static_cast<float>(rowCols);
     const float onScreen = BOARD_WH / static_cast<float>(rowCols);
     std::vector<Block*> boardArr;
     for (int row = 0; row < rowCols; ++row)
         for (int col = 0; col < rowCols; ++col) {
             const Point place{static_cast<float>(col), static_cast<float>(row)};
-            const Point corner = crtRect.origin() + place * crtBlockSize;
-            // Half a pixel in, so that the neighbours on the sheet do not bleed into the edges.
+            const Point corner = place * crtBlockSize;
+            // Half a pixel in, so that the neighbouring pieces do not bleed into the edges.
             const Texture piece =
-                owner.dynamicBMD.cut({corner.x + 0.5F, corner.y + 0.5F, crtBlockSize - 1, crtBlockSize - 1});
+                picture.cut({corner.x + 0.5F, corner.y + 0.5F, crtBlockSize - 1, crtBlockSize - 1});
             boardArr.push_back(&addAt<Block>(place * onScreen, piece, onScreen));
         }
 

@@ -20,14 +20,16 @@ public:
     /// From the making of a quiz until its verdict.
     bool isAsking() const { return crtQmarkedBlock != nullptr; }
 
+    platform::PixelRect crtRect; // where the quiz's picture is on the sheet
+
 private:
     void addGrid(int rowCols);
     void askCover();
 
     MiniGameBase& owner;
-    std::vector<Rect> rectsArr;
-    PuzzlePool<Rect> clonedArr;
-    Rect crtRect;
+    std::vector<platform::PixelRect> rectsArr;
+    PuzzlePool<platform::PixelRect> clonedArr;
+    Texture picture;                // the quiz's: the screen never holds the whole sheet
     std::vector<Block*> qMarkedArr; // in reading order
     std::size_t crtQmarkIndex = 0;  // how many of them have been uncovered
     Block* crtQmarkedBlock = nullptr;

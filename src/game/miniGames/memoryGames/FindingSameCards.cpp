@@ -30,8 +30,9 @@ void FindingSameCards::initializeGame() {
     bg->addBgImage(gameTexture("bg3"), 1);
     board = &addAt<Container>({130, 395});
     board->touched.connect(*this, [this](const Touch& touch) { onTouch(touch); });
+    const Texture sheet = Texture::fromBitmap("cards", *dynamicBMD);
     for (int place = 0; place < NUM_CARDS; ++place)
-        cards.push_back(&board->addAt<FlippingCard>(centreOf(place), dynamicBMD));
+        cards.push_back(&board->addAt<FlippingCard>(centreOf(place), sheet));
     setDisplayOrder();
 }
 
