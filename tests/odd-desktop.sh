@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the game where things are against it: no OpenGL, a wide window, a stolen focus, sound that hangs.
 # usage: tests/odd-desktop.sh BUILD_FOLDER, on an X display of 1920 x 1080 without GLX or a window manager
-source "$(dirname "$0")/window-helpers.sh"
+source "$(dirname "$0")/window-common.sh"
 
 # The disk driver on a pipe stands for a sound server. While nobody has the pipe open, it never answers.
 mkfifo "$home/pipe"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game, and plays it in a real window from the title through a round to a save on disk.
 # usage: tests/window.sh BUILD_FOLDER, on an X display
-source "$(dirname "$0")/window-helpers.sh"
+source "$(dirname "$0")/window-common.sh"
 
 # tap X Y, on the stage of 640 x 1136
 tap() {

@@ -50,7 +50,7 @@ std::string linkFor(Sharing::Service service, const Sharing::Message& message) {
     return "";
 }
 
-/// The program gets none of the game's files, and a session of its own: Ctrl-C must not end the browser.
+/// The program gets none of the game's files, nor its process group: Ctrl-C must not end the browser.
 std::optional<pid_t> startApart(std::string program, std::string argument) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
