@@ -43,7 +43,7 @@ void Referee::watchPopUps() {
         require(kinds.emplace(typeid(*layer)).second, "a pop-up stands on another of its kind on " + screen);
         topmost = layer;
     }
-    if (isModal && isTouched(*topmost))
+    if (topmost && isTouched(*topmost))
         touchedModal = *topmost;
     hasUntouchedModal = isModal && topmost != touchedModal.get();
 }

@@ -13,10 +13,10 @@ void FontLibrary::addOutlineFont(const std::string& name, const std::string& pat
         warn("cannot load " + path);
 }
 
-void FontLibrary::add(const std::string& name, std::shared_ptr<Font> font) {
+void FontLibrary::add(const std::string& name, std::unique_ptr<Font> font) {
+    const auto added = fonts.try_emplace(name, std::move(font)).first;
     if (!textFace)
-        textFace = font;
-    fonts.try_emplace(name, std::move(font));
+        textFace = added->second;
 }
 
 Font* FontLibrary::find(const std::string& name) {

@@ -10,7 +10,7 @@ namespace engine {
 class FontLibrary {
 public:
     void addOutlineFont(const std::string& name, const std::string& path);
-    void add(const std::string& name, std::shared_ptr<Font> font);
+    void add(const std::string& name, std::unique_ptr<Font> font);
 
     void addDeviceFont(const std::string& name) { fonts.try_emplace(name, textFace); }
 

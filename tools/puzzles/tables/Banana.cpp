@@ -1,3 +1,4 @@
+#include "engine/core/Geometry.h"
 #include "game/gameDatas/FindingBananaLevelData.h"
 #include "puzzles/Tables.h"
 
@@ -13,7 +14,8 @@ engine::Rect reachOf(const std::string& walk) {
     engine::Rect reach;
     engine::Point place;
     for (const char direction : walk) {
-        place = place + stepOf(direction);
+        const auto [cols, rows] = stepOf(direction);
+        place = place + engine::Point{static_cast<float>(cols), static_cast<float>(rows)};
         reach = reach.united(engine::Rect::around(place, place));
     }
     return reach;
