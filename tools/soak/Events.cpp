@@ -61,6 +61,7 @@ private:
     void resize();
     void hurry();
     void pause();
+    void restart();
 
     Random random;
     Player player;
@@ -176,10 +177,17 @@ void Monkey::act() {
     }
 }
 
+void Monkey::restart() {
+    player.quitApp();
+    if (player.device.store.isReadOnly) // then it is right to say so
+        std::erase(player.device.system.warnings, "the latest progress could not be saved");
+    player.startApp();
+}
+
 void Monkey::check() {
     if (player.hasQuit()) {
         player.device.system.isOnline = true;
-        player.restartApp();
+        restart();
     }
     const UserData& data = Zentavio::userData;
     require(std::min({data.coins, data.boosterTime, data.boosterCombo, data.boosterScore}) >= 0,
@@ -214,7 +222,7 @@ void Monkey::changePlayer() {
     Zentavio::userData =
         random.integer(0, 3) > 0 ? veteran() : UserData{.coins = random.integer(0, 3000), .language = "en"};
     Config::so->flush();
-    player.restartApp();
+    restart();
 }
 
 } // namespace
