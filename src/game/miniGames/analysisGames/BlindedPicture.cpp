@@ -19,7 +19,7 @@ void BlindedPicture::initializeGame() {
     addAt<PinkFrame>({58, 197}, Size{524, 524}).touchable = false;
     for (const Point corner :
          {Point{117, btnY}, Point{332, btnY}, Point{117, secondRowY}, Point{332, secondRowY}}) {
-        auto& tile = addCentered<Tile>(corner + TILE.center(), TILE, 180);
+        auto& tile = addCentered<SquareButtonTypeSP>(corner + TILE.center(), TILE, 180);
         tile.triggered.connect(*this, [this, &tile] { onTile(tile); });
         btnArr.push_back(&tile);
     }
@@ -32,11 +32,11 @@ void BlindedPicture::makeNextQuiz() {
     rng().shuffle(pieces);
     std::stable_partition(pieces.begin(), pieces.end(), std::mem_fn(&Block::hasQmark));
     pieces.resize(btnArr.size());
-    for (Tile* tile : btnArr)
+    for (SquareButtonTypeSP* tile : btnArr)
         tile->drawExamImg(*rng().take(pieces));
 }
 
-void BlindedPicture::onTile(Tile& tile) {
+void BlindedPicture::onTile(SquareButtonTypeSP& tile) {
     if (isValidating || !blockContainer->isAsking())
         return;
     tile.removeImage();

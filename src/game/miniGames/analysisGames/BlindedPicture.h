@@ -11,15 +11,15 @@ public:
     BlindedPicture() : MiniGameBase(300, 300) {}
 
 private:
-    using Tile = blindedPicture::SquareButtonTypeSP;
+    using SquareButtonTypeSP = blindedPicture::SquareButtonTypeSP;
 
     void initializeGame() override;
     void initQuiz() override { makeNextQuiz(); }
     void makeNextQuiz() override;
-    void onTile(Tile& tile);
+    void onTile(SquareButtonTypeSP& tile);
 
     blindedPicture::BlockContainer* blockContainer = nullptr;
-    std::vector<Tile*> btnArr;
+    std::vector<SquareButtonTypeSP*> btnArr;
 };
 
 } // namespace zentavio

@@ -24,8 +24,8 @@ void SpeedCalculation::initializeGame() {
     setDisplayOrder();
 }
 
-SpeedCalculation::Line& SpeedCalculation::addLine(float y, float scale) {
-    auto& line = addAt<Line>({320, y}, signal, *this);
+SpeedCalculation::QuestionTextSP& SpeedCalculation::addLine(float y, float scale) {
+    auto& line = addAt<QuestionTextSP>({320, y}, signal, *this);
     line.setScale(scale);
     return line;
 }
@@ -64,7 +64,7 @@ void SpeedCalculation::makeNextQuiz() {
 }
 
 void SpeedCalculation::finishScroll() {
-    Line& newTop = *qTFArr[0];
+    QuestionTextSP& newTop = *qTFArr[0];
     newTop.makeQuiz(level);
     newTop.alpha = 1;
     newTop.y = POS_TOP;

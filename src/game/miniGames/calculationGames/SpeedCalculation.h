@@ -12,21 +12,21 @@ public:
     SpeedCalculation();
 
 private:
-    using Line = speedCalculation::QuestionTextSP;
+    using QuestionTextSP = speedCalculation::QuestionTextSP;
 
     void initializeGame() override;
     void initQuiz() override;
     void makeNextQuiz() override;
 
-    Line& addLine(float y, float scale);
+    QuestionTextSP& addLine(float y, float scale);
     ButtonWood& addKey(int index);
     void onKey(const ButtonWood& key);
     void finishScroll();
     void labelKeys();
-    Line& crtQuizTF() const { return *qTFArr[1]; }
+    QuestionTextSP& crtQuizTF() const { return *qTFArr[1]; }
 
-    std::array<Line*, 3> qTFArr{};     // bottom, middle, top
-    std::array<ButtonWood*, 4> keys{}; // in reading order
+    std::array<QuestionTextSP*, 3> qTFArr{}; // bottom, middle, top
+    std::array<ButtonWood*, 4> keys{};       // in reading order
 };
 
 } // namespace zentavio
