@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the game where things are against it: no OpenGL, a wide window, a stolen focus, sound that hangs.
+# Runs the game where things are against it: no OpenGL, a wide window, a stolen focus, sound that hangs, and
+# a window that is minimised under a press.
 # usage: tests/odd-desktop.sh BUILD_FOLDER, on an X display of 1920 x 1080 without GLX or a window manager
 source "$(dirname "$0")/window-common.sh"
 
@@ -27,4 +28,19 @@ exec 3<>"$home/pipe"
 start_afresh
 kill "$game"
 await_clean_end
+
+# A window manager lets a press go with its minimised window. SDL, which sees the pointer outside for a while,
+# then takes it to stay there until it moves inside again.
+openbox --startup "touch $home/managed" >/dev/null 2>&1 &
+wm=$!
+await 10 "the window manager" test -e "$home/managed"
+start_afresh
+x=$((X + WIDTH / 2)) y=$((Y + HEIGHT * 690 / 1136)) # sign in
+xdotool mousemove $x $y mousedown 1 sleep 0.3 windowminimize "$WINDOW" sleep 0.5 mousemove 1800 1000 sleep 1 mouseup 1
+xdotool sleep 0.5 windowactivate "$WINDOW" sleep 1 mousemove $x $y sleep 0.3 click 1
+await 10 "the first click after a press in a minimised window" is_signed_in
+kill "$game"
+await_clean_end
+kill "$wm"
+wait "$wm" || true
 echo "$TEST test: passed"

@@ -30,14 +30,14 @@ void Input::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button.which,
-                        event.button.x, event.button.y);
+                        placeOf(event.button.x, event.button.y));
         return;
     case SDL_SYSWMEVENT:
         if (const auto press = missedPressIn(event.syswm))
-            handleMouse(Phase::Down, 0, press->x, press->y);
+            handleMouse(Phase::Down, 0, *press);
         return;
     case SDL_MOUSEMOTION:
-        return handleMouse(Phase::Move, event.motion.which, event.motion.x, event.motion.y);
+        return handleMouse(Phase::Move, event.motion.which, placeOf(event.motion.x, event.motion.y));
     case SDL_FINGERDOWN:
         return handleFinger(Phase::Down, event);
     case SDL_FINGERMOTION:
@@ -54,8 +54,10 @@ void Input::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         return setActive(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (std::exchange(isMouseDown, false)) // its release may never be heard of
+        if (std::exchange(isMouseDown, false)) { // its release may never be heard of
             watchForMissedPress(true);
+            isPlaceStale = true;
+        }
         return setActive(false);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         application.onResize();
@@ -67,14 +69,22 @@ void Input::handleWindow(const SDL_WindowEvent& event) {
     }
 }
 
-void Input::handleMouse(Phase phase, unsigned device, int x, int y) {
+SDL_Point Input::placeOf(int x, int y) {
+    if (!isPlaceStale)
+        return {x, y};
+    const SDL_Point real = screen.pointer().value_or(SDL_Point{x, y});
+    isPlaceStale = real.x != x || real.y != y; // until SDL has caught up
+    return real;
+}
+
+void Input::handleMouse(Phase phase, unsigned device, SDL_Point place) {
     const bool isEchoOfTouch = device == SDL_TOUCH_MOUSEID;
     if (isEchoOfTouch || isMouseDown == (phase == Phase::Down))
         return;
     isMouseDown = phase != Phase::Up;
     watchForMissedPress(false);
     const float density = screen.pixelsPerPoint();
-    send({phase, MOUSE_FINGER, static_cast<float>(x) * density, static_cast<float>(y) * density});
+    send({phase, MOUSE_FINGER, static_cast<float>(place.x) * density, static_cast<float>(place.y) * density});
 }
 
 void Input::handleFinger(Phase phase, const SDL_Event& event) {

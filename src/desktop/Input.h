@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 union SDL_Event;
+struct SDL_Point;
 struct SDL_WindowEvent;
 
 namespace desktop {
@@ -21,7 +22,9 @@ private:
     using Phase = platform::PointerEvent::Phase;
 
     void handleWindow(const SDL_WindowEvent& event);
-    void handleMouse(Phase phase, unsigned device, int x, int y);
+    /// Where SDL says the mouse is, or where it really is while SDL is behind.
+    SDL_Point placeOf(int x, int y);
+    void handleMouse(Phase phase, unsigned device, SDL_Point place);
     void handleFinger(Phase phase, const SDL_Event& event);
     void send(platform::PointerEvent event);
     void setActive(bool active);
@@ -30,6 +33,7 @@ private:
     const SdlScreen& screen;
     bool isActive = true; // even without the focus: where there is no window manager it may never come
     bool isMouseDown = false;
+    bool isPlaceStale = false; // SDL's place of the pointer, after a release that it never heard of
 };
 
 } // namespace desktop

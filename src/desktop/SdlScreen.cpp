@@ -1,6 +1,7 @@
 #include "desktop/SdlScreen.h"
 
 #include "desktop/ImageFile.h"
+#include "desktop/MissedPress.h"
 
 #include <SDL.h>
 
@@ -139,6 +140,10 @@ float SdlScreen::pixelsPerPoint() const {
     int points = 0;
     SDL_GetWindowSize(window.get(), &points, nullptr);
     return static_cast<float>(windowSize().width) / static_cast<float>(std::max(points, 1));
+}
+
+std::optional<SDL_Point> SdlScreen::pointer() const {
+    return pointerIn(*window);
 }
 
 void SdlScreen::setIcon(Bitmap icon) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+struct SDL_Point;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -34,6 +35,8 @@ public:
     platform::PixelRect area() const;
     /// The mouse is reported in points, which on a dense display are several pixels wide.
     float pixelsPerPoint() const;
+    /// Where the pointer is now in the window, whatever SDL last heard of it, where the desktop can tell.
+    std::optional<SDL_Point> pointer() const;
     /// Writes what a hidden screen last presented as a PNG file.
     bool saveShot(const std::string& path);
 
