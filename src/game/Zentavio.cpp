@@ -62,6 +62,7 @@ void loadUserData() {
     UserData& record = Zentavio::userData;
     SharedObject& save = Config::so.emplace(device().store, record);
     const SharedObject::Loaded loaded = save.load();
+    showLossMessage(loaded); // before a failed flush is told of
     record = loaded.record.value_or(UserData{});
     if (loaded.record) {
         UserDataParser::repair(Config::instructionXML, record, deviceLanguage);
@@ -70,7 +71,6 @@ void loadUserData() {
     } else {
         UserDataParser::setFistTimeGameData(Config::instructionXML, record, deviceLanguage);
     }
-    showLossMessage(loaded);
 }
 
 void loadFonts(FontLibrary& fonts) {

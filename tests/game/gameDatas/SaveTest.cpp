@@ -122,6 +122,13 @@ TEST_F(Save, TwoDamagedCopiesAreBothKeptAndANewRecordBegun) {
     EXPECT_EQ(player.saved().calculationArr.size(), 1U);
 }
 
+TEST_F(Save, DamageIsToldBeforeTheFailedSaveOfTheNewRecord) {
+    stored(Copy::Current) = "current";
+    store.isReadOnly = true;
+    EXPECT_TRUE(player.startApp().step().sees("Your save could not be read"));
+    EXPECT_TRUE(player.tap("OK").sees("Could not save"));
+}
+
 TEST_F(Save, AMissingSaveIsToldOnceAndWrittenBackFromThePreviousCopy) {
     stored(Copy::Previous) = previousSave();
     EXPECT_TRUE(player.startApp().step().sees("Your save is missing"));
