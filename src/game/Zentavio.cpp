@@ -62,15 +62,14 @@ void loadUserData() {
     UserData& record = Zentavio::userData;
     SharedObject& save = Config::so.emplace(device().store, record);
     const SharedObject::Loaded loaded = save.load();
-    showLossMessage(loaded); // before a failed flush is told of
-    record = loaded.record.value_or(UserData{});
-    if (loaded.record) {
+    record = loaded.record.value_or(UserData{.language = deviceLanguage});
+    if (loaded.record)
         UserDataParser::repair(Config::instructionXML, record, deviceLanguage);
-        if (loaded.isPreviousCopy || record != loaded.record)
-            save.flush(); // or the next start would have to put it right again
-    } else {
+    showLossMessage(loaded); // in the player's language, and before a failed save is told of
+    if (!loaded.record)
         UserDataParser::setFistTimeGameData(Config::instructionXML, record, deviceLanguage);
-    }
+    else if (loaded.isPreviousCopy || record != loaded.record)
+        save.flush(); // or the next start would have to put it right again
 }
 
 void loadFonts(FontLibrary& fonts) {

@@ -122,11 +122,16 @@ TEST_F(Save, TwoDamagedCopiesAreBothKeptAndANewRecordBegun) {
     EXPECT_EQ(player.saved().calculationArr.size(), 1U);
 }
 
-TEST_F(Save, DamageIsToldBeforeTheFailedSaveOfTheNewRecord) {
-    stored(Copy::Current) = "current";
-    store.isReadOnly = true;
-    EXPECT_TRUE(player.startApp().step().sees("Your save could not be read"));
-    EXPECT_TRUE(player.tap("OK").sees("Could not save"));
+TEST(SaveDamage, IsToldInThePlayersLanguageBeforeTheFailedSaveOfTheNewRecord) {
+    for (const auto& [locale, damage, ok, failure] :
+         {std::tuple{"en-US", "Your save could not be read", "OK", "Could not save"},
+          {"ko-KR", "저장된 기록을 읽을 수 없습니다", "확인", "저장하지 못했습니다"}}) {
+        Player player{Player::NotStarted{}, {.locale = locale}};
+        player.device.store.documents[{"UserData", Copy::Current}] = "damaged";
+        player.device.store.isReadOnly = true;
+        EXPECT_TRUE(player.startApp().step().sees(damage)) << locale;
+        EXPECT_TRUE(player.tap(ok).sees(failure)) << locale;
+    }
 }
 
 TEST_F(Save, AMissingSaveIsToldOnceAndWrittenBackFromThePreviousCopy) {
