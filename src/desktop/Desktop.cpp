@@ -49,7 +49,7 @@ int Desktop::run(platform::Application& application) {
     Input input{application, screen};
     StepClock clock;
     while (isRunning()) {
-        const bool mayRest = system.workers.deliver(DELIVERY_TIME);
+        const bool mayRest = system.workers.deliver(DELIVERY_TIME, [this] { return isRunning(); });
         const int steps = clock.takeDueSteps(steady_clock::now(), application.frameRate());
         for (int step = 0; step < steps && isRunning(); ++step)
             application.step();

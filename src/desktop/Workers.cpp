@@ -33,9 +33,9 @@ void Workers::serve(const std::stop_token& stop) {
     }
 }
 
-bool Workers::deliver(std::chrono::milliseconds timeLimit) {
+bool Workers::deliver(std::chrono::milliseconds timeLimit, const std::function<bool()>& goOn) {
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
-    do {
+    while (goOn()) {
         std::list<Job> taken;
         {
             const std::lock_guard lock{mutex};
@@ -45,8 +45,10 @@ bool Workers::deliver(std::chrono::milliseconds timeLimit) {
         }
         if (taken.front().done)
             taken.front().done();
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+    }
+    return true;
 }
 
 void Workers::stop() {

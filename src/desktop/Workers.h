@@ -16,9 +16,9 @@ public:
     Workers();
 
     void add(std::function<void()> work, std::function<void()> done);
-    /// Runs `done` of the jobs whose work has ended.
+    /// Runs `done` of the jobs whose work has ended, while `goOn` holds.
     /// False when the time ran out first.
-    bool deliver(std::chrono::milliseconds timeLimit);
+    bool deliver(std::chrono::milliseconds timeLimit, const std::function<bool()>& goOn);
     /// Waits for the work under way, and drops every job without completing it. No job runs afterwards.
     void stop();
 

@@ -4,6 +4,7 @@
 #include "desktop/StepClock.h"
 
 #include <SDL2/SDL.h>
+#include <atomic>
 #include <gmock/gmock.h>
 
 namespace desktop {
@@ -120,13 +121,16 @@ TEST_F(FrameLoop, APressIsMeasuredFromTheScreensEdgeAndNeedsNoReleaseBeforeIt) {
 TEST_F(FrameLoop, CompletesJobsOnItsOwnThreadAndDropsThoseLeftAtTheEnd) {
     std::thread::id worker, completer;
     const auto captured = std::make_shared<int>();
+    std::atomic<int> worked = 0;
     system.runInBackground([&] { worker = std::this_thread::get_id(); },
                            [&] {
                                completer = std::this_thread::get_id();
                                for (int job = 0; job < 50; ++job)
-                                   system.runInBackground([captured] { std::this_thread::sleep_for(1ms); },
+                                   system.runInBackground([captured, &worked] { ++worked; },
                                                           [captured] { ADD_FAILURE(); });
                                system.quit(3);
+                               while (worked < 50) // so that the quit finds them done and not yet delivered
+                                   std::this_thread::sleep_for(1ms);
                            });
 
     EXPECT_EQ(desktop.run(*this), 3);
