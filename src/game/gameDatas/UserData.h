@@ -6,6 +6,7 @@
 #include "platform/System.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,8 @@ std::size_t fieldIndex(std::string_view field);
 /// All that is saved.
 struct UserData {
     static constexpr int MAX_LEVEL = 100;
+    /// From one win of the booster lottery to the next.
+    static constexpr std::chrono::hours LOTTERY_INTERVAL{24};
 
     std::string userName = "Guest";
     int level = 1;

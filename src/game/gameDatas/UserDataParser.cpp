@@ -47,7 +47,9 @@ void repair(const Catalogue& catalogue, UserData& record, const std::string& dev
         record.language = deviceLanguage;
     if (record.screenType != Config::SCREEN_DIRECT)
         record.screenType = Config::SCREEN_FULL;
-    if (record.boosterWinDate > now()) // won under a wrong clock
+    // A win dated ahead only makes the lottery wait longer. One more than a day ahead cannot have been won
+    // under this clock, and counts as won now.
+    if (record.boosterWinDate > now() + std::chrono::milliseconds{UserData::LOTTERY_INTERVAL}.count())
         record.boosterWinDate = now();
     for (const Catalogue::Field& field : catalogue.languages.at(record.language))
         repairField(field, record);

@@ -143,7 +143,7 @@ TEST_F(Save, AMissingSaveIsToldOnceAndWrittenBackFromThePreviousCopy) {
     EXPECT_EQ(store.written.size(), 1U);
 }
 
-TEST_F(Save, ALotteryWinInTheFutureCountsFromTheFirstStartThatSeesIt) {
+TEST_F(Save, ALotteryWinMoreThanADayAheadCountsFromTheFirstStartThatSeesIt) {
     constexpr Date DAY = 86'400'000;
     const Date firstStart = player.device.system.now();
     stored(Copy::Current) = toJson({.countryCode = "KR", .boosterWinDate = firstStart + 365 * DAY});

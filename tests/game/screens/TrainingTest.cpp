@@ -2,6 +2,7 @@
 #include "game/comps/common/NoticeBase.h"
 #include "game/comps/common/boosters/BoosterItemToggleBase.h"
 #include "game/comps/common/boosters/BoosterLottery.h"
+#include "game/gameDatas/UserDataJson.h"
 #include "support/Player.h"
 
 #include <gmock/gmock.h>
@@ -146,6 +147,20 @@ TEST(Lottery, OpensAgainTwentyFourWholeHoursAfterAWin) {
     for (const auto& [step, isOpen] : {std::pair{-60, false}, {24 * 60 + 59, false}, {1, true}}) {
         player.device.system.startDate += step * Date{60'000};
         EXPECT_EQ(openBoosters(player).tap("Booster Lottery").sees("STOP"), isOpen) << step;
+    }
+}
+
+TEST(Lottery, AWinDatedLessThanADayAheadStillWaitsTwentyFourHoursFromItsDate) {
+    constexpr Date HOUR = 3'600'000;
+    for (const Date ahead : {2 * HOUR, 20 * HOUR}) {
+        Player player{Player::NotStarted{}};
+        const Date win = player.device.system.now() + ahead;
+        player.device.store.documents[{"UserData", platform::Store::Copy::Current}] =
+            toJson({.language = "en", .boosterWinDate = win});
+        player.startApp().device.system.startDate += 24 * HOUR;
+        EXPECT_FALSE(openBoosters(player).tap("Booster Lottery").sees("STOP")) << ahead;
+        player.device.system.startDate = win + 24 * HOUR;
+        EXPECT_TRUE(openBoosters(player).tap("Booster Lottery").sees("STOP")) << ahead;
     }
 }
 

@@ -11,7 +11,7 @@ namespace zentavio {
 
 bool BoosterLotteryPanel::isAvailable() {
     const std::optional<Date>& lastWin = Zentavio::userData.boosterWinDate;
-    return !lastWin || elapsed<std::chrono::hours>(*lastWin, now()) >= 24;
+    return !lastWin || elapsed<std::chrono::hours>(*lastWin, now()) >= UserData::LOTTERY_INTERVAL.count();
 }
 
 BoosterLotteryPanel::BoosterLotteryPanel() {
