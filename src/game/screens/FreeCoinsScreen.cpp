@@ -94,17 +94,26 @@ void FreeCoinsScreen::take(const Offer& offer, Button& tile) {
                                          "Thank you.\n" + coins + " coins has been rewarded."));
     });
 
-    const auto onError = [thisReward = reward.current()] {
-        if (!thisReward.isAlive()) // a later tap, or the player's return, has overtaken it
-            return;
-        thisReward.end();
-        Main::showModal<MessagePanel>(localized("해당 앱을 실행할 수 없습니다.", "Can't run the app."),
-                                      localized("확인", "O.K"));
+    const auto onError = [screen = Ref{*this}, thisReward = reward.current()] {
+        thisReward.end(); // a later tap's reward stays pending
+        if (screen)
+            screen->tellShareFailed();
     };
     if (offer.service)
         device().sharing->share(*offer.service, invitation(), onError);
     else
         device().sharing->openLink(Config::STORE_GOOGLE_URL_D, onError);
+}
+
+void FreeCoinsScreen::tellShareFailed() {
+    if (isFailureDue) // one message is enough for failures that come together
+        return;
+    isFailureDue = true;
+    whenFreeToTell([this] {
+        Main::showModal<MessagePanel>(localized("해당 앱을 실행할 수 없습니다.", "Can't run the app."),
+                                      localized("확인", "O.K"))
+            .popupClosed.connect(*this, [this](auto) { isFailureDue = false; });
+    });
 }
 
 } // namespace zentavio

@@ -17,9 +17,11 @@ public:
 private:
     void addTiles();
     void take(const Offer& offer, Button& tile);
+    void tellShareFailed();
 
     AssetStore pictures;
     ReturnReward reward{*this};
+    bool isFailureDue = false; // from a share's failure until its message is closed
 };
 
 } // namespace zentavio

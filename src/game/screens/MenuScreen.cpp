@@ -8,6 +8,9 @@
 #include "game/comps/common/MessagePanel.h"
 #include "game/utils/AnimEffects.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zentavio {
 
 void MenuScreen::keepMenuMusic() {
@@ -31,21 +34,37 @@ void MenuScreen::leaveAfterBounce(Node& button, const char* event) {
     AnimEffects::bounceThen(*this, button, [this, event] { dispatchEvent(event); });
 }
 
+void MenuScreen::onAddedToStage() {
+    sayThanks(); // one that the screen before could not say
+}
+
 void MenuScreen::payReward(int coins, const std::string& message) {
     Zentavio::userData.coins += coins;
     Config::so->flush();
-    thank(message);
+    unsaidThanks = message;
+    sayThanks();
 }
 
-void MenuScreen::thank(const std::string& message) {
-    // The player may come back to an open pop-up, or to a tap that is about to open one.
-    if (!popUps().childList().empty() || !touchesReachChildren) {
-        delayedCall(*this, 0.1s, [this, message] { thank(message); });
+void MenuScreen::sayThanks() {
+    if (!unsaidThanks)
+        return;
+    whenFreeToTell([this] {
+        if (!unsaidThanks)
+            return;
+        Main::showModal<MessagePanel>(*std::exchange(unsaidThanks, std::nullopt), localized("확인", "OK!"))
+            .popupClosed.connect(*this, [this](auto) { topArea->countToBalance(); });
+    });
+}
+
+void MenuScreen::whenFreeToTell(std::function<void()> tell) {
+    const auto isMessage = [](Node* popUp) { return dynamic_cast<MessagePanel*>(popUp) != nullptr; };
+    // A tap waits 0.4 s for its action, which may open a message of its own or leave the screen.
+    if (std::ranges::any_of(popUps().childList(), isMessage) || !touchesReachChildren) {
+        delayedCall(*this, 0.1s,
+                    [this, tell = std::move(tell)]() mutable { whenFreeToTell(std::move(tell)); });
         return;
     }
-    Main::showModal<MessagePanel>(message, localized("확인", "OK!")).popupClosed.connect(*this, [this](auto) {
-        topArea->countToBalance();
-    });
+    tell();
 }
 
 } // namespace zentavio

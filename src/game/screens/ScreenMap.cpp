@@ -38,6 +38,7 @@ void addScreens(ScreenNavigator& navigator) {
 
 void resetScreens() {
     MiniGameScreen::reset();
+    MenuScreen::reset();
     TestInstructionScreen::toTestFiedInex = 0;
     TestMainScreen::prevTestedUnitTestVosArr.clear();
 }

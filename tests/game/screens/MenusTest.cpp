@@ -115,6 +115,22 @@ TEST(MainMenu, TheThanksForAReviewWaitForAnotherMessage) {
     EXPECT_TRUE(player.tap("O.K").wait(1s).sees("OK!"));
 }
 
+TEST(MainMenu, TheThanksForAReviewIsNotLostByLeavingTheMenu) {
+    for (const bool isTapBeforeReturn : {false, true}) {
+        Player player{{.isLevelUped = true, .language = "en"}};
+        player.device.rating.conditionsAreMet = true;
+        player.goTo("main").tap("Rate now");
+        if (isTapBeforeReturn)
+            player.tap("freeCoins_en");
+        player.leaveFor(16s);
+        EXPECT_TRUE(player.tap("freeCoins_en")
+                        .wait(1s)
+                        .sees("Thank you for your review.\n200 coins have been given."))
+            << isTapBeforeReturn;
+        EXPECT_FALSE(player.tap("OK!").wait(1s).sees("Thank you")) << isTapBeforeReturn;
+    }
+}
+
 TEST(MainMenu, AReviewIsAskedForOnIosButNeverOnAPc) {
     for (const auto& [os, isAsked] : {std::pair{"iPhone OS", true}, {"Windows", false}}) {
         Player player{{.language = "en"}, {.os = os, .hasEveryService = true}};
@@ -220,9 +236,24 @@ TEST(FreeCoins, AFailedShareIsNotPaidButDoesNotCancelALaterOne) {
     const auto failTwitter = sharing.failLast;
     player.tap("facebook_");
     failTwitter();
+    EXPECT_TRUE(player.sees("Can't run the app.")) << "an earlier share's failure is told as well";
     EXPECT_EQ(player.leaveFor(20s).saved().coins, 100);
+    EXPECT_TRUE(player.tap("O.K").wait(0.5s).sees("Thank you.\n100 coins has been rewarded."));
+}
+
+TEST(FreeCoins, FailuresThatComeTogetherAreToldOnceAfterTheMessageThatIsOpen) {
+    Player player;
+    FakeSharing& sharing = player.device.sharing;
+    player.goTo("freeCoins").tap("twitter_");
+    const auto failTwitter = sharing.failLast;
+    player.tap("facebook_").leaveFor(20s);
+    failTwitter();
     sharing.failLast();
-    EXPECT_EQ(findAll<MessagePanel>().size(), 1U) << "a late error does not pile on the thanks";
+    EXPECT_THAT(findAll<MessagePanel>(), testing::SizeIs(1));
+    EXPECT_TRUE(player.tap("OK!").wait(0.5s).sees("Can't run the app."));
+    EXPECT_THAT(findAll<MessagePanel>(), testing::SizeIs(1));
+    player.tap("O.K").wait(0.5s);
+    EXPECT_THAT(findAll<MessagePanel>(), IsEmpty());
 }
 
 TEST(FreeCoins, TapsDoNothingOnAPc) {
