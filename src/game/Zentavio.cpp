@@ -50,9 +50,10 @@ void forwardResult(platform::GamesService::Result result) {
 
 std::optional<Catalogue> loadCatalogue() {
     const std::optional<std::string> xml = device().files.read(CATALOGUE_PATH);
-    std::optional<Catalogue> catalogue = Catalogue::parse(xml.value_or(""));
+    std::string fault;
+    std::optional<Catalogue> catalogue = Catalogue::parse(xml.value_or(""), fault);
     if (!catalogue)
-        warn(std::string{CATALOGUE_PATH} + (xml ? " is malformed" : " cannot be read") +
+        warn(std::string{CATALOGUE_PATH} + (xml ? " is malformed (" + fault + ")" : " cannot be read") +
              ": build or install the game again");
     return catalogue;
 }

@@ -52,12 +52,20 @@ TEST(StartUp, AMissingCatalogueIsNamedAndEndsTheProgramWithAnError) {
     EXPECT_TRUE(player.device.store.written.empty());
 }
 
-TEST(StartUp, ACatalogueOfOtherGamesThanOursIsAnErrorAndCostsNoUnlock) {
+TEST(StartUp, ACatalogueOfOtherGamesThanOursIsAnErrorThatNamesTheGameAndCostsNoUnlock) {
     const std::string coinQuiz = R"(<game [^>]*id="coinQuiz"[^>]*>)";
-    for (const auto& [pattern, replacement] : {std::pair<std::string, std::string>{coinQuiz, ""},
-                                               {coinQuiz, "$&$&"},
-                                               {"coinQuiz", "chess"},
-                                               {R"(name="en")", R"(name="fr")"}}) {
+    const struct {
+        std::string pattern, replacement, fault;
+    } CASES[]{
+        {coinQuiz, "", R"(lacks the game "coinQuiz" of "calculation")"},
+        {coinQuiz, "$&$&", R"(lists the game "coinQuiz" twice)"},
+        {"coinQuiz", "chess", R"(has "chess" in "calculation")"},
+        {R"(id="coinQuiz"([\s\S]*?)id="blockCounting")", R"(id="blockCounting"$1id="coinQuiz")",
+         R"(lists the game "blockCounting" where "coinQuiz" belongs)"},
+        {R"(name="en")", R"(name="fr")", R"(its "en" part does not list the five fields)"},
+        {"</data>", "", "instruction.xml is malformed ("},
+    };
+    for (const auto& [pattern, replacement, fault] : CASES) {
         Player player{veteran()};
         player.expectsWarnings = true;
         TestFiles& files = player.device.files;
@@ -65,7 +73,8 @@ TEST(StartUp, ACatalogueOfOtherGamesThanOursIsAnErrorAndCostsNoUnlock) {
         files.replaced[path] = std::regex_replace(files.read(path).value(), std::regex{pattern}, replacement);
         player.device.store.written.clear();
         EXPECT_EQ(player.restartApp().device.system.exitCode, 1) << pattern << " as " << replacement;
-        EXPECT_THAT(player.device.system.warnings, ElementsAre(HasSubstr("instruction.xml is malformed")));
+        EXPECT_THAT(player.device.system.warnings,
+                    ElementsAre(AllOf(HasSubstr("instruction.xml is malformed"), HasSubstr(fault))));
         EXPECT_TRUE(player.quitApp().device.store.written.empty());
     }
 }

@@ -18,7 +18,11 @@ bool registerBot(const std::string& gameId, BotMaker make) {
 }
 
 std::unique_ptr<Bot> Bot::forCurrentGame(Player& player) {
-    return makers().at(Config::sltGame)(player);
+    const auto maker = makers().find(Config::sltGame);
+    if (maker == makers().end())
+        throw std::logic_error{"the game \"" + Config::sltGame +
+                               "\" has no bot: give it one in tests/support/bots"};
+    return maker->second(player);
 }
 
 void Bot::answer(bool isRight, int questions) {

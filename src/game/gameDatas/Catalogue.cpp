@@ -22,13 +22,45 @@ std::vector<Catalogue::Field> readFields(const pugi::xml_node& language) {
     return fields;
 }
 
-bool listsTheRegistry(const std::vector<Catalogue::Field>& fields) {
-    std::vector<const GameEntry*> listed;
+using GameName = std::pair<std::string_view, std::string_view>; // field and game
+
+std::string quoted(std::string_view text) {
+    return '"' + std::string{text} + '"';
+}
+
+/// How a language's list of games departs from the registry, or nothing.
+std::string departure(const std::vector<GameName>& listed) {
+    std::vector<GameName> registry;
+    for (const GameEntry& game : gameRegistry())
+        registry.emplace_back(game.field, game.id);
+    // Up to the first difference the two are equal, so each case below has the entries that it reads.
+    for (std::size_t i = 0; i < std::max(listed.size(), registry.size()); ++i) {
+        if (i < listed.size() && i < registry.size() && listed[i] == registry[i])
+            continue;
+        if (i < listed.size() && std::ranges::count(registry, listed[i]) == 0)
+            return "has " + quoted(listed[i].second) + " in " + quoted(listed[i].first) +
+                   ", which this build has no game for";
+        if (i < registry.size() && std::ranges::count(listed, registry[i]) == 0)
+            return "lacks the game " + quoted(registry[i].second) + " of " + quoted(registry[i].first);
+        if (std::ranges::count(listed, listed[i]) > 1)
+            return "lists the game " + quoted(listed[i].second) + " twice";
+        return "lists the game " + quoted(listed[i].second) + " where " + quoted(registry[i].second) +
+               " belongs";
+    }
+    return "";
+}
+
+/// How the language's fields and games depart from the registry, which a save is repaired by: a save would
+/// lose the games that the catalogue lacks. Nothing if they match.
+std::string departure(const std::string& language, const std::vector<Catalogue::Field>& fields) {
+    if (!std::ranges::equal(fields, FIELD_IDS, {}, &Catalogue::Field::id))
+        return "its " + quoted(language) + " part does not list the five fields in their order";
+    std::vector<GameName> listed;
     for (const Catalogue::Field& field : fields)
         for (const Catalogue::Game& game : field.games)
-            listed.push_back(findGame(field.id, game.id));
-    return std::ranges::equal(fields, FIELD_IDS, {}, &Catalogue::Field::id) &&
-           std::ranges::equal(listed, gameRegistry(), {}, {}, [](const GameEntry& game) { return &game; });
+            listed.emplace_back(field.id, game.id);
+    const std::string found = departure(listed);
+    return found.empty() ? "" : "its " + quoted(language) + " part " + found;
 }
 
 } // namespace
@@ -38,15 +70,18 @@ const Catalogue::Game* Catalogue::Field::game(std::string_view gameId) const {
     return found == games.end() ? nullptr : &*found;
 }
 
-std::optional<Catalogue> Catalogue::parse(const std::string& xml) {
+std::optional<Catalogue> Catalogue::parse(const std::string& xml, std::string& fault) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()))
+    if (const pugi::xml_parse_result read = document.load_buffer(xml.data(), xml.size()); !read) {
+        fault = read.description();
         return {};
+    }
     Catalogue catalogue;
     for (const char* language : {"ko", "en"}) {
         catalogue.languages[language] =
             readFields(document.child("data").find_child_by_attribute("language", "name", language));
-        if (!listsTheRegistry(catalogue.languages[language]))
+        fault = departure(language, catalogue.languages[language]);
+        if (!fault.empty())
             return {};
     }
     return catalogue;

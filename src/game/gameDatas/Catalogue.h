@@ -22,9 +22,9 @@ struct Catalogue {
         const Game* game(std::string_view gameId) const;
     };
 
-    /// Nothing unless both languages list exactly the registry's fields and games, in its order: a save is
-    /// repaired by the catalogue, and would lose the games that it lacks.
-    static std::optional<Catalogue> parse(const std::string& xml);
+    /// Nothing unless both languages list exactly the registry's fields and games, in its order; then `fault`
+    /// says what is wrong.
+    static std::optional<Catalogue> parse(const std::string& xml, std::string& fault);
 
     /// `language` and `fieldId` must be known ones.
     const Field& field(const std::string& language, std::string_view fieldId) const;
