@@ -1,6 +1,8 @@
+#include "game/Config.h"
 #include "game/comps/findingBanana/Pieces.h"
 #include "game/gameDatas/FindingBananaLevelData.h"
 #include "support/Bot.h"
+#include "support/MemoryWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,34 @@ TEST(FindingBanana, AMissMakesTheMonkeyCryAndTheArrowsGrowToFour) {
         EXPECT_EQ(findAll<Arrow>().size(), arrows);
         bot->answerRight(5);
     }
+}
+
+TEST(FindingBanana, TheMonkeyFollowsTheArrowsFromLeftToRightAndASecondTapWaitsForTheVerdict) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("findingBanana"));
+    bot->answerRight(10); // four arrows from here on
+    player.wait(0.4s);
+    std::vector<Arrow*> arrows = findAll<Arrow>();
+    std::ranges::sort(arrows, {}, [](const Arrow* arrow) { return arrow->stageBounds().x; });
+    const Node& monkey = *find<NamedClip>();
+    std::vector<Point> route{monkey.position()};
+    for (const Arrow* arrow : arrows) {
+        const Rect shown = arrow->stageBounds();
+        EXPECT_EQ(shown.intersection(Rect::of(Config::STAGE)), shown) << arrow->direction;
+        const Step step = stepOf(arrow->direction);
+        route.push_back(route.back() +
+                        Point{static_cast<float>(step.cols), static_cast<float>(step.rows)} * 150);
+    }
+    std::vector<Point> hops{monkey.position()};
+    player.onFrame = [&] {
+        if (monkey.position() != hops.back())
+            hops.push_back(monkey.position());
+    };
+    const Point end = route.back();
+    player.tap(end).wait(0.3s).tap(Point{end.x + (end.x < 320 ? 150.0F : -150.0F), end.y});
+    player.waitUntil(isMarkShowing).onFrame = nullptr;
+    EXPECT_EQ(hops, route);
+    EXPECT_TRUE(player.sees("right"));
 }
 
 TEST(FindingBanana, AMissedWalkComesBack) {
