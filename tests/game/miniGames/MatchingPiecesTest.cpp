@@ -71,6 +71,7 @@ TEST(MatchingPieces, EachPieceScoresByTheComboAndTheDecoyIsJudgedEvenDuringTheMa
     AnswerTile& decoy = *tilesInShadow(false).at(0);
     player.tap(*pieces.at(1));
     EXPECT_EQ(player.game().scoreBoard->score, 50);
+    EXPECT_FALSE(player.sees("right"));
     EXPECT_EQ(findLabelled(pieces[1]->id)->tint, WHITE);
     EXPECT_EQ(tilesInShadow(true), std::vector{pieces[0]});
     player.tap(*pieces[0]);
