@@ -1,5 +1,6 @@
 #include "game/Config.h"
 #include "game/comps/common/GameResult.h"
+#include "game/comps/common/MessagePanel.h"
 #include "game/comps/common/PausePanel.h"
 #include "game/controls/ButtonWood.h"
 #include "game/screens/TestInstructionScreen.h"
@@ -279,6 +280,25 @@ TEST_F(Round, TheResultIsSavedAtOnceAndThenCountedUp) {
     EXPECT_TRUE(player.sees("ic_best"));
     player.tap(GameEvent::RESTART_GAME).tap(GameEvent::GO_HOME).wait(1s).waitForPlay();
     EXPECT_EQ(std::tuple(score(), clock()), std::tuple(0, 60));
+}
+
+TEST_F(Round, ATotalThatOnlyEqualsTheBestIsNoNewBest) {
+    // At level 7, with stars that this total would not give; and a fresh record.
+    const struct { int best, stars, points; } CASES[]{{10'700, 3, 10'000}, {0, 0, 0}};
+    for (const auto& [best, stars, points] : CASES) {
+        MiniGameVO& record = Zentavio::userData.calculationArr[0];
+        record.highScore = best;
+        record.stars = stars;
+        start();
+        player.device.system.isOnline = false;
+        finishWith(points);
+        player.wait(7s);
+        const MiniGameVO kept = player.saved().calculationArr[0];
+        EXPECT_EQ(std::tuple(kept.highScore, kept.stars), std::tuple(best, stars)) << points;
+        EXPECT_FALSE(player.sees("ic_best")) << points;
+        EXPECT_EQ(find<MessagePanel>(), nullptr) << points;
+        player.device.system.isOnline = true;
+    }
 }
 
 TEST_F(Round, OnlyAFieldsBestIsReportedAndTheLevelStopsAtAHundred) {
