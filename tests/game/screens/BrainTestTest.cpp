@@ -77,16 +77,23 @@ TEST(BrainTest, LeftFromThePausePanelItGoesOnAtTheSameField) {
     EXPECT_EQ(std::ranges::count(picturesIn(), "checked"), 1);
 }
 
+constexpr Date DAY = 86'400'000;
+const std::string USUAL_LINE = "Check your brain development status periodically.";
+
 TEST(BrainTest, TheIntroCountsWholeDaysButNoneInTheFuture) {
-    constexpr Date DAY = 86'400'000;
-    const std::string usual = "Check your brain development status periodically.";
     for (const auto& [ago, line] :
          {std::pair<Date, std::string>{DAY, "Guest’s last brain evaluation is 1 days ago."},
-          {DAY - 60'000, usual},
-          {-3 * DAY, usual}}) {
+          {DAY - 60'000, USUAL_LINE},
+          {-3 * DAY, USUAL_LINE}}) {
         Player player{{.testRunCnt = 1, .lastTestDate = FakeSystem{}.now() - ago, .language = "en"}};
         EXPECT_TRUE(player.goTo("testMain").wait(2.7s).sees(line)) << ago;
     }
+}
+
+TEST(BrainTest, SavesItsDateSoThatTheNextIntroCountsNoDays) {
+    Player player{{.testRunCnt = 1, .lastTestDate = FakeSystem{}.now() - 3 * DAY, .language = "en"}};
+    takeTest(player, {1, 2, 3, 4, 5});
+    EXPECT_TRUE(player.restartApp().goTo("testMain").wait(2.7s).sees(USUAL_LINE));
 }
 
 TEST(BrainTest, AMissingAnalysisFileIsNamedAndBackStillWorks) {
