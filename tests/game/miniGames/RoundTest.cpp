@@ -313,7 +313,8 @@ TEST_F(Round, OnlyAFieldsBestIsReportedAndTheLevelStopsAtAHundred) {
     }
     EXPECT_THAT(player.device.games.scores,
                 ElementsAre(Pair(Config::LB_calculation, 6000), Pair(Config::LB_overal, 6100)));
-    EXPECT_EQ(std::tuple(player.saved().level, player.saved().levelUpTic), std::tuple(100, 13));
+    player.restartApp();
+    EXPECT_EQ(std::tuple(Zentavio::userData.level, Zentavio::userData.levelUpTic), std::tuple(100, 13));
 }
 
 TEST_F(Round, ANewBestWhileOfflineIsSavedBeforeTheMessage) {
