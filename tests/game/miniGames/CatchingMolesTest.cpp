@@ -101,6 +101,14 @@ TEST_F(Moles, ACatchScoresAtOnceAndCountsAMomentLater) {
     EXPECT_EQ(player.game().scoreBoard->round, 2);
 }
 
+TEST_F(Moles, EachCatchRestartsTheComboWindow) {
+    bot->answerRight();
+    for (const Point mole : watchShow().moles)
+        player.wait(3s).tap(mole); // each within the window of four seconds, all of them past it
+    player.waitUntil(isMarkShowing, 1s);
+    EXPECT_EQ(player.game().comboCnt, 2);
+}
+
 TEST_F(Moles, ABombExplodesAndEndsTheQuestion) {
     MoleNotes notes = watchShow();
     for (; notes.bombs.empty(); notes = watchShow())

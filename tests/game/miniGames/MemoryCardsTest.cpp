@@ -63,6 +63,16 @@ TEST_F(CardMemory, APartialStepScoresByTheComboBeforeIt) {
     EXPECT_TRUE(player.sees("right"));
 }
 
+TEST_F(CardMemory, EachFoundCardRestartsTheComboWindow) {
+    bot->answerRight(3); // up to two covered cards
+    cover();
+    for (const std::string& picture : pictures(true)) {
+        player.wait(4s); // each within the window of five seconds, both past it
+        tapTile(picture);
+    }
+    EXPECT_EQ(player.game().comboCnt, 3 + 2);
+}
+
 TEST_F(CardMemory, AnOpenCardsTileIsWrongEvenDuringTheMarkOfARightAnswer) {
     cover();
     const std::string open = pictures(false).front();

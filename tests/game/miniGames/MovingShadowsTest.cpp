@@ -77,6 +77,14 @@ TEST_F(Shadows, AFoundOneEarnsAStepAndMovesOnInColour) {
     EXPECT_EQ(score(), before + 99 + 200 * 2);
 }
 
+TEST_F(Shadows, EachFoundShadowRestartsTheComboWindow) {
+    bot->answerRight(5); // up to two shadows
+    player.wait(0.4s);
+    for (AnswerTile* tile : tilesInShadow(true))
+        player.wait(2s).tap(*tile); // each within the window of three seconds, both past it
+    EXPECT_EQ(player.game().comboCnt, 5 + 2);
+}
+
 TEST_F(Shadows, AFingerLeftOnATileDoesNotAnswerTheNextQuiz) {
     bot->answerRight();
     player.press(Player::centerOf(*tilesInShadow(false)[0])).wait(0.5s).release();
