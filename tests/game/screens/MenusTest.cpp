@@ -51,8 +51,10 @@ TEST(Title, AFailedSignInLeadsToTheGuestsWay) {
 TEST(Title, EachOsHasItsOwnWayIn) {
     EXPECT_EQ(Player(REGISTERED, {.os = "iPhone OS"}).tap("touch_en").screenId(), "main");
     EXPECT_TRUE(Player(UserData{}, {.os = "Windows"}).tap("login_pc").sees("로그인에러"));
-    EXPECT_TRUE(Player().pressBack().sees("앱종료"));
-    EXPECT_FALSE(Player(UserData{}, {.os = "Windows"}).pressBack().sees("앱종료"));
+    for (const std::string screen : {"title", "main"}) {
+        EXPECT_TRUE(Player().goTo(screen).pressBack().sees("앱종료")) << screen;
+        EXPECT_FALSE(Player(UserData{}, {.os = "Windows"}).goTo(screen).pressBack().sees("앱종료")) << screen;
+    }
 }
 
 TEST(Title, OfflineThereIsOnlyTheMessage) {
