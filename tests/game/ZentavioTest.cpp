@@ -2,6 +2,7 @@
 #include "game/Config.h"
 #include "game/Main.h"
 #include "game/SplashScreen.h"
+#include "game/gameDatas/UserDataJson.h"
 #include "support/Bot.h"
 
 #include <gmock/gmock.h>
@@ -94,15 +95,20 @@ TEST(StartUp, TheSplashShowsTheLogoForASecondAndThePercentageUntilAllIsLoaded) {
     EXPECT_EQ(find<SplashScreen>(), nullptr);
 }
 
-TEST(Viewport, FollowsTheScreenModeAndTheWindow) {
-    Player player{{.screenType = "directScreen"}};
+TEST(Viewport, FollowsTheSavedScreenModeFromTheTitleOnAndThenTheWindow) {
+    Player player{Player::NotStarted{}};
+    player.device.store.documents[{SharedObject::NAME, platform::Store::Copy::Current}] =
+        toJson({.screenType = "directScreen"});
     player.device.screen.pixels = {1080, 1920};
-    player.app->onResize();
+    EXPECT_EQ(player.startApp().screenId(), "title");
     EXPECT_EQ(runtime().viewport(), (Rect{0, 1.5F, 1080, 1917}));
     EXPECT_DOUBLE_EQ(Config::scaleRatioX, 1.688);
     EXPECT_DOUBLE_EQ(Config::scaleRatioY, 1.69);
+    player.device.screen.pixels = {1200, 1136};
+    player.app->onResize();
+    EXPECT_EQ(runtime().viewport(), (Rect{280, 0, 640, 1136}));
     Zentavio::globalSignal.send(GameEvent::CHANGE_SCREEN_MODE, Config::SCREEN_FULL);
-    EXPECT_EQ(runtime().viewport(), (Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(runtime().viewport(), (Rect{0, 0, 1200, 1136}));
 }
 
 TEST(Lifecycle, ElevenMinutesAwaySignOutAndQuit) {
