@@ -26,6 +26,16 @@ void expectLine(Player& player, const std::string& line) {
     player.waitUntil([&] { return player.sees(line); }, 30s);
 }
 
+/// Waits for the offer of the result, and tells whether the lines before it spoke of a grey chart.
+bool speaksOfAGreyChart(Player& player) {
+    bool hasSpoken = false;
+    player.waitUntil([&] {
+        hasSpoken = hasSpoken || player.sees("The grey chart, currently shown, is the previous test result");
+        return player.sees("finger_00");
+    });
+    return hasSpoken;
+}
+
 std::vector<Color> polygonColors() {
     std::vector<Color> colors;
     for (const Polygon* polygon : findAll<Polygon>())
@@ -39,7 +49,8 @@ TEST(BrainTest, RunsToItsChartAndThreeLinesAndASecondShowsTheFirstInGrey) {
     EXPECT_EQ(player.saved().testRunCnt, 1);
     EXPECT_EQ(player.saved().memoryScore.value().score, 700);
     EXPECT_THAT(polygonColors(), ElementsAre());
-    player.waitUntil([&] { return player.sees("finger_00"); }).tap("View Result");
+    EXPECT_FALSE(speaksOfAGreyChart(player));
+    player.tap("View Result");
     expectLine(player, "Guest are good at the analysis ability to simplify complex phenomenon to find and "
                        "the ability to research various targets through logical deduction.");
     expectLine(player, "But preception area is weak.");
@@ -48,8 +59,8 @@ TEST(BrainTest, RunsToItsChartAndThreeLinesAndASecondShowsTheFirstInGrey) {
     EXPECT_EQ(player.pressBack().screenId(), "main");
 
     takeTest(player.restartApp(), {1, 2, 3, 4, 5});
-    expectLine(player, "The grey chart, currently shown, is the previous test result");
-    player.wait(6s).tap("View Result").wait(6s);
+    EXPECT_TRUE(speaksOfAGreyChart(player));
+    player.tap("View Result").wait(6s);
     EXPECT_THAT(polygonColors(), ElementsAre(0xFF00FF, 0x808080));
 }
 
