@@ -1,10 +1,15 @@
 #include "game/comps/whoRideOn/ButtonItem.h"
+#include "game/comps/whoRideOn/FerrisWheel.h"
 #include "support/Bot.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace support {
 namespace {
+
+using namespace whoRideOn;
 
 TEST(WhoRideOn, AtTheTopLevelThreeSeatsAreEmptyAndOnlyTheLastOneScores) {
     Player player;
@@ -18,6 +23,34 @@ TEST(WhoRideOn, AtTheTopLevelThreeSeatsAreEmptyAndOnlyTheLastOneScores) {
     const int before = player.game().scoreBoard->score;
     bot->answerRight();
     EXPECT_EQ(player.game().scoreBoard->score - before, 3 * 450);
+}
+
+/// Where each bucket hangs around the hub, in degrees clockwise from three o'clock.
+std::vector<double> bucketAngles(FerrisWheel& wheel) {
+    const Point hub = wheel.localToStage({});
+    std::vector<double> angles;
+    for (const FerrisBucket* bucket : findAll<FerrisBucket>(&wheel)) {
+        const Point offset = bucket->localToStage({}) - hub;
+        angles.push_back(std::atan2(offset.y, offset.x) * 180 / std::numbers::pi);
+    }
+    return angles;
+}
+
+TEST(WhoRideOn, ThreeArmsStandAThirdOfATurnApartAndTurnClockwise) {
+    Player player;
+    const auto bot = Bot::forCurrentGame(player.startGame("whoRideOn"));
+    while (player.wait(1.4s), findAll<FerrisBucket>().size() != 2 * 3)
+        bot->answerWrong();
+    const std::vector<double> example = bucketAngles(*findAll<FerrisWheel>().front());
+    FerrisWheel& turning = *findAll<FerrisWheel>().back();
+    const std::vector<double> before = bucketAngles(turning);
+    player.step(20);
+    const std::vector<double> after = bucketAngles(turning);
+    for (std::size_t arm = 0; arm < 3; ++arm) {
+        EXPECT_NEAR(std::remainder(example[arm] - 120.0 * arm, 360), 0, 1) << arm;
+        EXPECT_NEAR(std::remainder(after[arm] - before[arm], 360), 20 * 0.005 * 180 / std::numbers::pi, 0.01)
+            << arm;
+    }
 }
 
 TEST(WhoRideOn, ATapDuringTheRightMarkIsAWrongAnswerAndOneQuizFollows) {
