@@ -39,9 +39,15 @@ TEST_F(CardMemory, EveryThirdRightAnswerAsksForMore) {
         EXPECT_EQ(findAll<Card>().size(), cards);
         EXPECT_EQ(findAll<Qmark>().size(), covers);
         std::set<std::string> tiles;
-        for (const InBoxItem2* tile : findAll<InBoxItem2>())
+        std::set<float> rows, columns;
+        for (const InBoxItem2* tile : findAll<InBoxItem2>()) {
             tiles.insert(tile->id);
+            rows.insert(tile->stageBounds().y);
+            columns.insert(tile->stageBounds().x);
+        }
         EXPECT_EQ(tiles.size(), cards + 1);
+        using Grid = std::pair<std::size_t, std::size_t>; // rows and columns
+        EXPECT_EQ(Grid(rows.size(), columns.size()), (cards == 2 ? Grid{1, 3} : Grid{2, 2}));
         for (const std::string& picture : pictures(true))
             tapTile(picture);
         bot->answerRight(2);
