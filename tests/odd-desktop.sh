@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the game where things are against it: no OpenGL, a wide window, a stolen focus, sound that hangs, and
-# a window that is minimised under a press.
+# Runs the game where things are against it: no OpenGL, a wide window, a stolen focus, sound that hangs,
+# a window that is minimised under a press, and clicks that bring the window back.
 # usage: tests/odd-desktop.sh BUILD_FOLDER, on an X display of 1920 x 1080 without GLX or a window manager
 source "$(dirname "$0")/window-common.sh"
 
@@ -39,8 +39,24 @@ x=$((X + WIDTH / 2)) y=$((Y + HEIGHT * 690 / 1136)) # sign in
 xdotool mousemove $x $y mousedown 1 sleep 0.3 windowminimize "$WINDOW" sleep 0.5 mousemove 1800 1000 sleep 1 mouseup 1
 xdotool sleep 0.5 windowactivate "$WINDOW" sleep 1 mousemove $x $y sleep 0.3 click 1
 await 10 "the first click after a press in a minimised window" is_signed_in
+
+# click_from_elsewhere X Y, on the stage of 640 x 1136, with the focus on another window until the click
+click_from_elsewhere() {
+    xdotool windowactivate --sync "$other" sleep 0.5
+    xdotool mousemove $((X + $1 * WIDTH / 640)) $((Y + $2 * HEIGHT / 1136)) click 1 sleep 1.5
+}
+
+# The click that gives the focus back counts, and only once: it opens the settings, mutes the music (which a
+# second click would undo) and closes them again, which saves.
+LC_ALL=C xmessage -title other -geometry +0+0 'another window' &
+messenger=$!
+other=$(xdotool search --sync --name '^other$')
+click_from_elsewhere 570 1060
+click_from_elsewhere 320 550
+click_from_elsewhere 569 348
+await 10 "the music to be muted by one click" saved '"isBGMMuted": true'
 kill "$game"
 await_clean_end
-kill "$wm"
+kill "$messenger" "$wm"
 wait "$wm" || true
 echo "$TEST test: passed"

@@ -27,7 +27,7 @@ stand_in sudo '"$@"'
 stand_in apt-get 'printf "%s\n" "$@"'
 stand_in cmake false
 grep -qx libsdl2-dev <<<"$(installed_by play)" || fail "playing installs too little"
-! grep -E 'gtest|xvfb|clang|xdotool|openbox' <<<"$(installed_by play)" ||
+! grep -E 'gtest|xvfb|clang|xdotool|openbox|x11-utils' <<<"$(installed_by play)" ||
     fail "playing installs the tools of the checks"
 grep -qx libgtest-dev <<<"$(installed_by test)" || fail "testing installs too little"
 cmake -S "$project" -B "$home/build" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >/dev/null 2>&1 ||
