@@ -6,18 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 namespace desktop {
-
-namespace {
-
-template <typename Clock>
-std::int64_t millisecondsOn() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
-}
-
-} // namespace
 
 std::string LinuxSystem::osName() const {
     return SDL_GetPlatform();
@@ -38,11 +30,14 @@ std::string LinuxSystem::locale() const {
 }
 
 platform::Date LinuxSystem::now() const {
-    return millisecondsOn<std::chrono::system_clock>();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
 std::int64_t LinuxSystem::uptime() const {
-    return millisecondsOn<std::chrono::steady_clock>();
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time); // the steady clock would stand still while the machine sleeps
+    return std::int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1'000'000;
 }
 
 std::uint64_t LinuxSystem::randomSeed() {

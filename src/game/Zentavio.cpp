@@ -148,7 +148,7 @@ void Zentavio::onResize() {
 void Zentavio::onDeactivate() {
     if (!engine->isRunning())
         return;
-    leftAt = now();
+    leftAt = uptime();
     globalSignal.send(GameEvent::DEACTIVATE);
     engine->setRunning(false);
 }
@@ -156,7 +156,7 @@ void Zentavio::onDeactivate() {
 void Zentavio::onActivate() {
     if (engine->isRunning())
         return;
-    if (elapsed<std::chrono::minutes>(leftAt, now()) > LONGEST_ABSENCE)
+    if (elapsed<std::chrono::minutes>(leftAt, uptime()) > LONGEST_ABSENCE)
         return Main::quitApp();
     try {
         globalSignal.send(GameEvent::ACTIVATE);

@@ -48,7 +48,7 @@ private:
     void applyScreenMode(std::string_view screenType);
 
     std::unique_ptr<Runtime> engine;
-    Date leftAt = 0; // for the background
+    std::int64_t leftAt = 0; // on the uptime clock, for the background
 };
 
 } // namespace zentavio

@@ -19,7 +19,8 @@ public:
     virtual std::string locale() const = 0;
     /// The calendar clock, which the user can set back and forth.
     virtual Date now() const = 0;
-    /// Milliseconds on a clock that only runs forward.
+    /// Milliseconds on a clock that only runs forward, also while the device sleeps, and that nobody sets:
+    /// for how long something lasts.
     virtual std::int64_t uptime() const = 0;
     virtual std::uint64_t randomSeed() = 0;
     virtual bool isNetworkConnected() const = 0;

@@ -119,6 +119,15 @@ TEST(Lifecycle, ElevenMinutesAwaySignOutAndQuit) {
     EXPECT_FALSE(player.device.games.signedIn);
 }
 
+TEST(Lifecycle, TheTimeAwayIsNotTheCalendarsWhenItIsSet) {
+    const struct {
+        std::chrono::milliseconds absence, clockSet;
+        bool quits;
+    } CASES[]{{1min, 11min, false}, {11min, -1h, true}};
+    for (const auto& [absence, clockSet, quits] : CASES)
+        EXPECT_EQ(Player{}.leaveFor(absence, clockSet).hasQuit(), quits) << absence;
+}
+
 TEST(Lifecycle, TheBackgroundSilencesMusicAndEffectsExceptOnIos) {
     for (const auto& [os, volume] : {std::pair{"Linux", 0.0F}, {"iPhone OS", 1.0F}}) {
         Player player{{.isBGMMuted = true}, {.os = os}};

@@ -71,9 +71,10 @@ Player& Player::waitUntil(const std::function<bool()>& condition, Seconds limit)
     return *this;
 }
 
-Player& Player::leaveFor(std::chrono::milliseconds absence) {
+Player& Player::leaveFor(std::chrono::milliseconds absence, std::chrono::milliseconds clockSet) {
     app.value().onDeactivate();
     device.system.skippedMilliseconds += absence.count();
+    device.system.startDate += clockSet.count();
     app.value().step();
     app.value().onActivate();
     return step();

@@ -38,8 +38,9 @@ public:
     Player& step(int frames = 1);
     Player& wait(Seconds time) { return step(toSteps(time)); }
     Player& waitUntil(const std::function<bool()>& condition, Seconds limit = 200s);
-    /// Sends the app to the background, and brings it back.
-    Player& leaveFor(std::chrono::milliseconds absence);
+    /// Sends the app to the background, and brings it back. Meanwhile the calendar clock may be set forward
+    /// or back by `clockSet`.
+    Player& leaveFor(std::chrono::milliseconds absence, std::chrono::milliseconds clockSet = {});
 
     // Touches, at points of the stage. Each takes one frame.
     Player& press(Point point) { return touch(platform::PointerEvent::Phase::Down, point); }

@@ -36,4 +36,8 @@ Date now() {
     return device().system.now();
 }
 
+std::int64_t uptime() {
+    return device().system.uptime();
+}
+
 } // namespace engine

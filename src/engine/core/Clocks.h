@@ -18,7 +18,10 @@ Lifetime everyPeriod(const Owner& owner, Seconds period, std::function<void()> l
 Lifetime startTimer(const Owner& owner, std::chrono::milliseconds period, int count,
                     std::function<void()> listener);
 
-/// Today's date and time.
+/// Today's date and time, on the calendar clock, which the player can set: for what is dated.
 Date now();
+/// Milliseconds on a clock that nobody sets, counting the time in the background: for how long something
+/// lasts.
+std::int64_t uptime();
 
 } // namespace engine

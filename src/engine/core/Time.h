@@ -16,9 +16,10 @@ constexpr int toSteps(Seconds time) {
     return static_cast<int>(time.count() * STEPS_PER_SECOND + 0.999); // up, but not for a rounding error
 }
 
-/// The whole `Unit`s from one date to another, rounded down: `elapsed<std::chrono::hours>(then, now)`.
+/// The whole `Unit`s from one time to another on the same clock in milliseconds, rounded down:
+/// `elapsed<std::chrono::hours>(then, now())`.
 template <class Unit>
-std::int64_t elapsed(Date from, Date to) {
+std::int64_t elapsed(std::int64_t from, std::int64_t to) {
     return std::chrono::floor<Unit>(std::chrono::milliseconds{to - from}).count();
 }
 

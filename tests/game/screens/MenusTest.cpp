@@ -108,6 +108,19 @@ TEST(MainMenu, AReviewPaysOnceAfterFifteenSecondsAndSurvivesQuittingAtTheThanks)
     EXPECT_THAT(player.goTo("freeCoins").tap("rateApp_").device.sharing.links, IsEmpty());
 }
 
+TEST(MainMenu, AReviewCountsTheTimeAwayWhateverTheCalendarSays) {
+    const struct {
+        std::chrono::milliseconds absence, clockSet;
+        bool isPaid;
+    } CASES[]{{5s, 1min, false}, {15s, -1h, true}};
+    for (const auto& [absence, clockSet, isPaid] : CASES) {
+        Player player;
+        player.device.rating.conditionsAreMet = true;
+        EXPECT_EQ(player.goTo("main").tap("Rate now").leaveFor(absence, clockSet).saved().hasRateApp, isPaid)
+            << absence;
+    }
+}
+
 TEST(MainMenu, TheThanksForAReviewWaitForAnotherMessage) {
     Player player;
     player.device.rating.conditionsAreMet = true;

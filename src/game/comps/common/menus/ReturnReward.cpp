@@ -9,9 +9,9 @@ void ReturnReward::await(std::function<void()> pay) {
     constexpr int LEAST_SECONDS = 15;
     cancel();
     Zentavio::globalSignal.on(GameEvent::ACTIVATE, pending,
-                              [this, since = now(), pay = std::move(pay)](auto&) {
+                              [this, since = uptime(), pay = std::move(pay)](auto&) {
                                   cancel();
-                                  if (elapsed<std::chrono::seconds>(since, now()) >= LEAST_SECONDS)
+                                  if (elapsed<std::chrono::seconds>(since, uptime()) >= LEAST_SECONDS)
                                       pay();
                               });
 }
