@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -33,10 +34,11 @@ std::optional<std::string> Disk::follow(const std::string& path) {
     return isVacant ? std::optional{end.string()} : std::nullopt;
 }
 
-std::optional<std::string> Disk::read(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t largest) {
     const Descriptor file{path, O_RDONLY};
     struct stat status {};
-    if (!file.isOpen() || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file.isOpen() || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > largest)
         return std::nullopt;
     std::string text(status.st_size, '\0');
     for (std::size_t done = 0; done < text.size();) {
@@ -46,6 +48,10 @@ std::optional<std::string> Disk::read(const std::string& path) {
         done += count;
     }
     return text;
+}
+
+std::optional<std::string> Disk::read(const std::string& path) {
+    return readFile(path, LARGEST_DOCUMENT);
 }
 
 bool Disk::write(const std::string& path, const std::string& text) {

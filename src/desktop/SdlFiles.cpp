@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace desktop {
 
@@ -19,7 +20,8 @@ std::string SdlFiles::locate(const std::string& path) const {
 }
 
 std::optional<std::string> SdlFiles::read(const std::string& path) {
-    return Disk{}.read(locate(path));
+    // The game's own files, which its build made: no document of the store, and some take MBs.
+    return readFile(locate(path), std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<platform::Bitmap> SdlFiles::readImage(const std::string& path) {

@@ -138,6 +138,16 @@ TEST_F(Saving, DamageThatCannotBeMovedHoldsUpWritingUntilItIsMovedOrGone) {
     }
 }
 
+TEST_F(Saving, AFileFarLargerThanAnySaveIsDamage) {
+    for (const auto& [size, status] : {std::pair{LARGEST_DOCUMENT, Status::Found},
+                                       {LARGEST_DOCUMENT + 1, Status::Unreadable},
+                                       {std::uintmax_t{100} << 30, Status::Unreadable}}) {
+        store.write("Rating", "");
+        fs::resize_file(folder / "data/Rating.json", size); // sparse: it takes no room
+        EXPECT_EQ(store.read("Rating", Copy::Current).status, status) << size;
+    }
+}
+
 TEST_F(Saving, ALinkIsWrittenThroughAndOutlastsDamageAndAnAbsentFolder) {
     linkToSyncedFolder();
     ASSERT_TRUE(store.write("UserData", "first") && store.write("UserData", "second"));
