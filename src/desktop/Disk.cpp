@@ -54,6 +54,10 @@ std::optional<std::string> Disk::read(const std::string& path) {
     return readFile(path, LARGEST_DOCUMENT);
 }
 
+bool Disk::isForbidden(const std::string& path) {
+    return access(path.c_str(), R_OK) != 0 && errno == EACCES;
+}
+
 bool Disk::write(const std::string& path, const std::string& text) {
     const Descriptor file{path, O_WRONLY | O_CREAT | O_TRUNC};
     if (!file.isOpen())

@@ -24,6 +24,8 @@ public:
     virtual std::optional<std::string> follow(const std::string& path);
     /// Nothing for a file larger than LARGEST_DOCUMENT, as for one that cannot be read.
     virtual std::optional<std::string> read(const std::string& path);
+    /// True when the player may not open the file for reading.
+    virtual bool isForbidden(const std::string& path);
     /// Returns once the text has reached the drive. A failure may leave part of it.
     virtual bool write(const std::string& path, const std::string& text);
     /// Gives the contents of `from` a second name. Neither may be written to afterwards.

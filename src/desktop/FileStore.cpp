@@ -29,8 +29,12 @@ std::optional<std::string> FileStore::locate(const std::string& name, Copy copy)
 
 FileStore::Document FileStore::read(const std::string& name, Copy copy) {
     // A passing fault must not make a good save look damaged.
-    const Document document = readOnce(name, copy);
-    return document.status == Status::Unreadable ? readOnce(name, copy) : document;
+    Document document = readOnce(name, copy);
+    if (document.status == Status::Unreadable)
+        document = readOnce(name, copy);
+    if (document.status == Status::Forbidden)
+        forbidden.insert(name);
+    return document;
 }
 
 FileStore::Document FileStore::readOnce(const std::string& name, Copy copy) {
@@ -39,11 +43,13 @@ FileStore::Document FileStore::readOnce(const std::string& name, Copy copy) {
         return {Status::Unreadable};
     if (auto text = disk.read(*path))
         return {Status::Found, std::move(*text)};
-    return {disk.exists(*path).value_or(true) ? Status::Unreadable : Status::Missing};
+    if (!disk.exists(*path).value_or(true))
+        return {Status::Missing};
+    return disk.isForbidden(*path) ? Document{Status::Forbidden, "", *path} : Document{Status::Unreadable};
 }
 
 bool FileStore::write(const std::string& name, const std::string& text) {
-    if (!disk.makeFolder(folder) || !clearTheWay(name))
+    if (forbidden.contains(name) || !disk.makeFolder(folder) || !clearTheWay(name))
         return false;
     const std::optional<std::string> current = locate(name, Copy::Current);
     return current && disk.write(*current + UNFINISHED, text) && keepAsPrevious(name, *current) &&

@@ -4,6 +4,7 @@
 #include "platform/Store.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace desktop {
@@ -34,6 +35,9 @@ private:
     std::string folder;
     Disk& disk;
     std::map<std::string, std::vector<Copy>> inTheWay; // damaged copies that could not be moved yet
+    // Those with a copy that the player may not read. Even once it is theirs again, nothing that the program
+    // holds came from it, and its writes would replace it.
+    std::set<std::string> forbidden;
 };
 
 /// Where the game keeps its documents: $XDG_DATA_HOME/Zentavio.

@@ -15,6 +15,10 @@ Ledger::Ledger(std::string name, Store& store, platform::System& system)
 Ledger::Entries Ledger::load() const {
     for (const Store::Copy copy : {Store::Copy::Current, Store::Copy::Previous}) {
         const Store::Document document = store.read(name, copy);
+        if (document.status == Store::Status::Forbidden) {
+            system.warn("no permission to read " + document.place + ": it is left as it is, and not saved");
+            continue;
+        }
         if (document.status == Store::Status::Missing)
             continue;
         const json numbers = json::parse(document.text, nullptr, false);

@@ -8,10 +8,13 @@ namespace platform {
 class Store {
 public:
     enum class Copy { Current, Previous };
-    enum class Status { Found, Missing, Unreadable };
+    /// A copy that is Forbidden is there, but the player may not read it. It is no damage, so it stays where
+    /// it is, and no write of the document succeeds while the program runs: it would go over that copy.
+    enum class Status { Found, Missing, Unreadable, Forbidden };
     struct Document {
         Status status = Status::Missing;
         std::string text;
+        std::string place; // of a Forbidden copy: the file the player must make theirs again
     };
 
     virtual ~Store() = default;

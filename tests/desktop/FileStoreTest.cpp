@@ -1,4 +1,5 @@
 #include "desktop/FileStore.h"
+#include "LockedDisk.h"
 #include "TemporaryFolder.h"
 #include "desktop/InstanceLock.h"
 
@@ -14,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using Copy = platform::Store::Copy;
 using Status = platform::Store::Status;
+using Document = platform::Store::Document;
 using testing::AnyOf;
 
 /// Fails at one of its operations, and perhaps at all later ones. A write that fails leaves half the text.
@@ -146,6 +148,45 @@ TEST_F(Saving, AFileFarLargerThanAnySaveIsDamage) {
         fs::resize_file(folder / "data/Rating.json", size); // sparse: it takes no room
         EXPECT_EQ(store.read("Rating", Copy::Current).status, status) << size;
     }
+}
+
+TEST_F(Saving, ACopyThePlayerMayNotReadIsNeverWrittenOverWhileTheProgramRuns) {
+    for (const Copy copy : {Copy::Current, Copy::Previous}) {
+        store.write("UserData", "older");
+        store.write("UserData", "real");
+        LockedDisk locked{folder /
+                          (copy == Copy::Current ? "data/UserData.json" : "data/UserData.previous.json")};
+        FileStore run{folder / "data", locked};
+        const Document document = run.read("UserData", copy);
+        EXPECT_EQ(document.status, Status::Forbidden);
+        EXPECT_EQ(document.place, locked.locked);
+        EXPECT_FALSE(run.write("UserData", "new"));
+        locked.locked.clear(); // the player makes it theirs again
+        EXPECT_FALSE(run.write("UserData", "new"));
+        EXPECT_TRUE(run.write("Rating", "another document"));
+        EXPECT_EQ(saved() + " " + saved(Copy::Previous), "real older");
+    }
+}
+
+TEST(Disk, TellsAFileThePlayerMayNotReadFromAnyOther) {
+    const TemporaryFolder folder;
+    folder.put("forbidden", "");
+    folder.put("free", "");
+    fs::permissions(folder / "forbidden", fs::perms::none);
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const pid_t player = fork(); // root may read anything, so a player is never root
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        constexpr uid_t NOBODY = 65534;
+        Disk disk;
+        _exit((geteuid() != 0 || setuid(NOBODY) == 0) && disk.isForbidden(folder / "forbidden") &&
+                      !disk.isForbidden(folder / "free") && !disk.isForbidden(folder / "missing")
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(Saving, ALinkIsWrittenThroughAndOutlastsDamageAndAnAbsentFolder) {

@@ -1,3 +1,4 @@
+#include "LockedDisk.h"
 #include "ScopedVariable.h"
 #include "TemporaryFolder.h"
 #include "desktop/FileStore.h"
@@ -89,6 +90,18 @@ TEST_F(Services, GamesAnswerLaterAndKeepTheBestScoreOfASignedInPlayer) {
     folder.put("Leaderboards.json", R"({"a": "many"})");
     EXPECT_THAT(shownScores(), ElementsAre(Pair("All", "900"), Pair("Memory", "-")));
     EXPECT_NE(folder.get("Leaderboards.damaged-1.json"), "");
+}
+
+TEST_F(Services, ACountThePlayerMayNotReadIsLeftAsItIs) {
+    const std::string counts = R"({"launches": 7})";
+    folder.put("Rating.json", counts);
+    LockedDisk locked{folder / "Rating.json"};
+    FileStore lockedStore{folder.path, locked};
+    LocalRating rating{system, lockedStore, dialogs, sharing};
+    rating.noteLaunch();
+    system.nextFrame();
+    EXPECT_EQ(folder.get("Rating.json"), counts);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Rating.damaged-1.json"));
 }
 
 TEST_F(Services, RatingWaitsForALinkLaunchesAndDays) {

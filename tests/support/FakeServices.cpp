@@ -38,12 +38,15 @@ void FakeSystem::tick() {
 }
 
 FakeStore::Document FakeStore::read(const std::string& name, Copy copy) {
+    if (forbidden.contains({name, copy}))
+        return {Status::Forbidden, "",
+                "/saves/" + name + (copy == Copy::Previous ? ".previous" : "") + ".json"};
     const auto found = documents.find({name, copy});
     return found == documents.end() ? Document{} : Document{Status::Found, found->second};
 }
 
 bool FakeStore::write(const std::string& name, const std::string& text) {
-    if (isReadOnly)
+    if (isReadOnly || std::ranges::any_of(forbidden, [&](const auto& key) { return key.first == name; }))
         return false;
     if (const auto current = documents.extract({name, Copy::Current}))
         documents[{name, Copy::Previous}] = current.mapped();

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 
 #include <map>
+#include <set>
 
 // Stand-ins that note what they were asked, and answer as a test tells them to.
 namespace support {
@@ -41,6 +42,7 @@ public:
     void setAside(const std::string& name, Copy copy) override;
 
     std::map<std::pair<std::string, Copy>, std::string> documents;
+    std::set<std::pair<std::string, Copy>> forbidden; // there, but the player may not read them
     std::vector<std::string> keptAside;
     std::vector<std::string> written; // every text, in order
     bool isReadOnly = false;

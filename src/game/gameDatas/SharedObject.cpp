@@ -33,11 +33,15 @@ SharedObject::Loaded SharedObject::load() {
             loaded.isPreviousCopy = copy == Store::Copy::Previous;
             break;
         }
-        if (document.status != Store::Status::Missing) {
+        if (document.status == Store::Status::Forbidden) {
+            if (loaded.forbiddenFile.empty())
+                loaded.forbiddenFile = document.place;
+        } else if (document.status != Store::Status::Missing) {
             loaded.foundDamage = true;
             store.setAside(NAME, copy);
         }
     }
+    isForbidden = !loaded.forbiddenFile.empty();
     return loaded;
 }
 
@@ -46,7 +50,7 @@ void SharedObject::flush() {
     unsaved = toJson(record);
     if (store.write(NAME, *unsaved))
         unsaved.reset();
-    else if (!wasFailing)
+    else if (!wasFailing && !isForbidden)
         showFailedSaveMessage();
 }
 
@@ -60,7 +64,16 @@ void showLossMessage(const SharedObject::Loaded& loaded) {
         loaded.isPreviousCopy
             ? localized("바로 전에 저장된 기록으로 이어서 합니다.", "You go on from the save before it.")
             : localized("새 기록으로 시작합니다.", "You start with a new record.");
-    if (loaded.foundDamage)
+    if (!loaded.forbiddenFile.empty())
+        tell(localized("저장된 기록을 열 수 없습니다", "Your save cannot be opened"),
+             localized(loaded.forbiddenFile +
+                           " 파일을 읽을 권한이 없습니다. 파일은 그대로 두었으며, 이번에는 아무것도 저장하지 "
+                           "않습니다. 다시 읽을 수 있게 되면 다음 실행 때 그 기록을 불러옵니다. ",
+                       "You have no permission to read " + loaded.forbiddenFile +
+                           ". It is left as it is, and nothing is saved this time; once you may read it "
+                           "again, the next start loads it. ") +
+                 outcome);
+    else if (loaded.foundDamage)
         tell(localized("저장된 기록을 읽을 수 없습니다", "Your save could not be read"),
              localized("읽지 못한 파일은 지우지 않고 보관했습니다. ",
                        "The file has been kept, not deleted. ") +

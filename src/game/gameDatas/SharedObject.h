@@ -15,6 +15,7 @@ public:
         std::optional<UserData> record;
         bool isPreviousCopy = false;
         bool foundDamage = false;
+        std::string forbiddenFile; // a copy that the player may not read; nothing is saved until a start can
     };
 
     SharedObject(platform::Store& store, const UserData& record) : store(store), record(record) {}
@@ -30,9 +31,10 @@ private:
     platform::Store& store;
     const UserData& record;
     std::optional<std::string> unsaved; // the text of the last flush, if that failed
+    bool isForbidden = false;           // the loss message has said that nothing is saved
 };
 
-/// Tells the player if the save was damaged or missing, and what took its place.
+/// Tells the player if the save was damaged, missing or not theirs to read, and what took its place.
 void showLossMessage(const SharedObject::Loaded& loaded);
 
 } // namespace zentavio

@@ -11,7 +11,11 @@ namespace {
 
 using Copy = platform::Store::Copy;
 using nlohmann::json;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Save : public testing::Test {
@@ -120,6 +124,34 @@ TEST_F(Save, TwoDamagedCopiesAreBothKeptAndANewRecordBegun) {
     EXPECT_TRUE(player.startApp().step().sees("Your save could not be read"));
     EXPECT_THAT(store.keptAside, ElementsAre("current", "previous"));
     EXPECT_EQ(player.saved().calculationArr.size(), 1U);
+}
+
+TEST_F(Save, ACopyThePlayerMayNotReadIsLeftAsItIsAndLoadedOnceItIsTheirs) {
+    UserData real = userDataFromJson(previousSave()).value();
+    real.coins = 900;
+    for (const auto& [forbidden, coins, outcome] :
+         {std::tuple{std::set{Copy::Current, Copy::Previous}, 0, "You start with a new record."},
+          {std::set{Copy::Current}, 700, "You go on from the save before it."}}) {
+        stored(Copy::Current) = toJson(real);
+        stored(Copy::Previous) = previousSave();
+        for (const Copy copy : forbidden)
+            store.forbidden.emplace("UserData", copy);
+        player.restartApp().step();
+        EXPECT_EQ(Zentavio::userData.coins, coins);
+        EXPECT_TRUE(player.sees("Your save cannot be opened"));
+        EXPECT_THAT(textsIn(), Contains(AllOf(HasSubstr("read /saves/UserData.json."), EndsWith(outcome))));
+        EXPECT_THAT(player.device.dialogs, IsEmpty()) << "no word of a full disk after it";
+        Zentavio::userData.coins = 5;
+        Config::so->flush();
+        EXPECT_THAT(store.keptAside, IsEmpty());
+        EXPECT_EQ(stored(Copy::Current), toJson(real));
+
+        player.quitApp().device.system.warnings.clear(); // that the progress was not saved
+        store.forbidden.clear();
+        player.startApp();
+        EXPECT_EQ(Zentavio::userData.coins, 900);
+        EXPECT_THAT(player.device.dialogs, IsEmpty());
+    }
 }
 
 TEST(SaveDamage, IsToldInThePlayersLanguageBeforeTheFailedSaveOfTheNewRecord) {
