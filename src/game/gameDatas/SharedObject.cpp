@@ -11,13 +11,15 @@ void tell(const std::string& title, const std::string& message) {
     device().dialogs.push_back({title, message, {localized("확인", "OK")}});
 }
 
-void showFailedSaveMessage() {
+void showFailedSaveMessage(bool hasSave) {
+    const std::string retry =
+        hasSave ? localized("이전 기록은 그대로이며, 다음에 다시 저장을 시도합니다.",
+                            "Your last save is intact, and the game will try again as you play.")
+                : localized("다음에 다시 저장을 시도합니다.", "The game will try again as you play.");
     tell(localized("저장하지 못했습니다", "Could not save"),
-         localized(
-             "디스크가 가득 찼거나 저장 폴더에 쓸 수 없습니다. 이전 기록은 그대로이며, 다음에 다시 저장을 "
-             "시도합니다.",
-             "The disk may be full, or the save folder read-only. Your last save is intact, and the game "
-             "will try again as you play."));
+         localized("디스크가 가득 찼거나 저장 폴더에 쓸 수 없습니다. ",
+                   "The disk may be full, or the save folder read-only. ") +
+             retry);
 }
 
 } // namespace
@@ -41,6 +43,7 @@ SharedObject::Loaded SharedObject::load() {
             store.setAside(NAME, copy);
         }
     }
+    hasSave = loaded.record.has_value();
     isForbidden = !loaded.forbiddenFile.empty();
     return loaded;
 }
@@ -48,10 +51,12 @@ SharedObject::Loaded SharedObject::load() {
 void SharedObject::flush() {
     const bool wasFailing = unsaved.has_value();
     unsaved = toJson(record);
-    if (store.write(NAME, *unsaved))
+    if (store.write(NAME, *unsaved)) {
         unsaved.reset();
-    else if (!wasFailing && !isForbidden)
-        showFailedSaveMessage();
+        hasSave = true;
+    } else if (!wasFailing && !isForbidden) {
+        showFailedSaveMessage(hasSave);
+    }
 }
 
 void SharedObject::retryFailedFlush() {

@@ -31,6 +31,7 @@ private:
     platform::Store& store;
     const UserData& record;
     std::optional<std::string> unsaved; // the text of the last flush, if that failed
+    bool hasSave = false;               // the one loaded, or the last flush
     bool isForbidden = false;           // the loss message has said that nothing is saved
 };
 

@@ -154,6 +154,25 @@ TEST_F(Save, ACopyThePlayerMayNotReadIsLeftAsItIsAndLoadedOnceItIsTheirs) {
     }
 }
 
+TEST_F(Save, AFailedSaveSpeaksOfAnIntactSaveOnlyIfThereIsOne) {
+    const std::string RETRY = "The game will try again as you play.";
+    const std::string INTACT = "Your last save is intact, and the game will try again as you play.";
+    player.expectsWarnings = true; // that the progress was not saved, at each quit
+    for (const auto& [documents, ending] :
+         {std::pair{std::map<Copy, std::string>{}, RETRY}, // nothing was ever saved
+          {{{Copy::Current, "damaged"}}, RETRY},
+          {{{Copy::Previous, previousSave()}}, INTACT}}) {
+        store.documents.clear();
+        for (const auto& [copy, text] : documents)
+            stored(copy) = text;
+        store.isReadOnly = true;
+        player.restartApp().step();
+        while (!player.sees("Could not save"))
+            player.tap("OK");
+        EXPECT_THAT(textsIn(), Contains(EndsWith(ending)));
+    }
+}
+
 TEST(SaveDamage, IsToldInThePlayersLanguageBeforeTheFailedSaveOfTheNewRecord) {
     for (const auto& [locale, damage, ok, failure] :
          {std::tuple{"en-US", "Your save could not be read", "OK", "Could not save"},
@@ -191,6 +210,7 @@ TEST_F(Save, AFailedSaveIsToldOnceAndTriedAgain) {
     Config::so->flush();
     Config::so->flush();
     EXPECT_TRUE(player.step().sees("Could not save"));
+    EXPECT_THAT(textsIn(), Contains(HasSubstr("Your last save is intact")));
     EXPECT_FALSE(player.tap("OK").sees("Could not save"));
     EXPECT_EQ(player.saved().coins, 0);
     store.isReadOnly = false;
