@@ -94,6 +94,27 @@ TEST_F(Drawing, TextWrapsBetweenWordsAndShrinksRatherThanOverflow) {
     }
 }
 
+TEST_F(Drawing, AQuotedNameStaysOnOneLineWhereALineCanHoldIt) {
+    const auto layOut = [](float width, const std::string& text) {
+        return TextField{{width, 400}, text, {}}.layout();
+    };
+    for (const auto& [text, name] :
+         {std::pair{"Would you like to buy 1 \"TIME BOOSTER\"?", "\"TIME BOOSTER\"?"},
+          {"\"콤보 부스터\" 5개를 구매하시겠습니까?", "\"콤보 부스터\""},
+          {"Would you like to unlock  \"Where is the Banana?\" game?", "\"Where is the Banana?\""}}) {
+        const float nameWidth = layOut(1000, name).size.width;
+        for (int wider = 0; wider < static_cast<int>(nameWidth); wider += 4)
+            for (const TextLayout::Line& line : layOut(nameWidth + static_cast<float>(wider), text).lines)
+                EXPECT_EQ(std::ranges::count(line.characters, U'"') % 2, 0)
+                    << text << ", " << wider << " wider";
+    }
+
+    const float narrow = layOut(1000, "\"TIME BOOSTER\"?").size.width - 4;
+    const TextLayout broken = layOut(narrow, "Would you like to buy 1 \"TIME BOOSTER\"?");
+    EXPECT_EQ(broken.fontSize, 24);
+    EXPECT_LE(broken.size.width, narrow);
+}
+
 TEST_F(Drawing, CharactersThatTheDisplayFaceDrawsBlankComeFromTheTextFace) {
     auto& field = root.add<TextField>(Size{400, 50}, "÷▶’", TextStyle{.font = "Doris"});
     EXPECT_EQ(draw().at(0).vertices.size(), 3U * 4);

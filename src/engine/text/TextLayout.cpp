@@ -16,6 +16,24 @@ std::vector<std::u32string_view> split(std::u32string_view text, char32_t separa
     return pieces;
 }
 
+/// The runs of `paragraph` that stay on one line if they can: its words, and each quoted phrase with what
+/// clings to it, as in `"TIME BOOSTER"?`.
+std::vector<std::u32string_view> phrases(std::u32string_view paragraph) {
+    const auto endOfWord = [paragraph](std::size_t from) {
+        return std::min(paragraph.find(U' ', from), paragraph.size());
+    };
+    std::vector<std::u32string_view> found;
+    for (std::size_t start = 0; start <= paragraph.size(); start += found.back().size() + 1) {
+        std::size_t end = endOfWord(start);
+        if (const std::size_t opening = paragraph.find(U'"', start); opening < end)
+            if (const std::size_t closing = paragraph.find(U'"', opening + 1);
+                closing != std::u32string_view::npos)
+                end = std::max(end, endOfWord(closing));
+        found.push_back(paragraph.substr(start, end - start));
+    }
+    return found;
+}
+
 TextLayout wrap(std::u32string_view text, Font& font, float fontSize, float width) {
     const auto measure = [&](std::u32string_view characters) {
         float ems = 0;
@@ -26,7 +44,7 @@ TextLayout wrap(std::u32string_view text, Font& font, float fontSize, float widt
     TextLayout layout{.fontSize = fontSize};
     for (const std::u32string_view paragraph : split(text, U'\n')) {
         TextLayout::Line* line = nullptr;
-        for (const std::u32string_view word : split(paragraph, U' ')) {
+        const auto place = [&](std::u32string_view word) {
             const float wordWidth = measure(word);
             if (line && line->width + measure(U" ") + wordWidth <= width) {
                 line->characters.append(U" ").append(word);
@@ -35,7 +53,13 @@ TextLayout wrap(std::u32string_view text, Font& font, float fontSize, float widt
                 line = &layout.lines.emplace_back(TextLayout::Line{std::u32string{word}, wordWidth});
             }
             layout.size.width = std::max(layout.size.width, line->width);
-        }
+        };
+        // A phrase too long for any line is broken between its words after all.
+        for (const std::u32string_view phrase : phrases(paragraph))
+            if (measure(phrase) <= width)
+                place(phrase);
+            else
+                std::ranges::for_each(split(phrase, U' '), place);
     }
     layout.size.height = fontSize * (1 + font.lineHeight() * static_cast<float>(layout.lines.size() - 1));
     return layout;

@@ -21,7 +21,7 @@ struct TextLayout {
 };
 
 /// Breaks a text at its line breaks and between its words, at the largest size up to `fontSize` at which it
-/// fits the box. Korean, like English, is never broken inside a word.
+/// fits the box. Korean, like English, is never broken inside a word, nor a quoted name that a line can hold.
 TextLayout layOutText(std::u32string_view text, Font& font, float fontSize, Size box);
 
 } // namespace engine
