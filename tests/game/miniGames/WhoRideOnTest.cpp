@@ -1,3 +1,4 @@
+#include "game/Config.h"
 #include "game/comps/whoRideOn/ButtonItem.h"
 #include "game/comps/whoRideOn/FerrisWheel.h"
 #include "support/Bot.h"
@@ -68,6 +69,36 @@ TEST(WhoRideOn, ATapDuringTheRightMarkIsAWrongAnswerAndOneQuizFollows) {
               std::tuple(450, 0, 1));
     bot->answerRight();
     EXPECT_EQ(player.game().scoreBoard->score, 900);
+}
+
+/// Every rider in every seat of the example, while the quiz wheel turns a whole turn above it.
+TEST(WhoRideOn, TheExampleStaysInSightWhileTheWheelTurns) {
+    using namespace whoRideOn;
+    constexpr Rect STAGE{0, 0, Config::appWidth, Config::appHeight};
+    constexpr int STEPS = 90;
+    Player player;
+    player.startGame("whoRideOn").waitUntil([] { return !findAll<ButtonItem>().empty(); });
+    FerrisWheel& example = *findAll<FerrisWheel>().front();
+    FerrisWheel& quiz = *findAll<FerrisWheel>().back();
+    quiz.play(2 * PI / STEPS);
+    for (const std::size_t seats : {3, 4, 5})
+        for (std::size_t first = 0; first < animalsNamesArr.size(); ++first) {
+            std::vector<Animal> riders;
+            for (std::size_t seat = 0; seat < seats; ++seat)
+                riders.push_back(animalsNamesArr.at((first + seat) % animalsNamesArr.size()));
+            example.makeQuiz(riders);
+            quiz.makeQuiz(riders, {riders.back()});
+            for (int step = 0; step < STEPS; ++step, player.step())
+                for (const FerrisBucket* shown : findAll<FerrisBucket>(&example)) {
+                    const Rect place = shown->stageBounds();
+                    ASSERT_EQ(place.intersection(STAGE), place)
+                        << seats << " seats, from " << riders[0].prefix << ": " << place.x << " to "
+                        << place.right();
+                    for (const FerrisBucket* passing : findAll<FerrisBucket>(&quiz))
+                        ASSERT_FALSE(place.intersects(passing->stageBounds()))
+                            << seats << " seats, from " << riders[0].prefix << ", at step " << step;
+                }
+        }
 }
 
 } // namespace
