@@ -44,8 +44,7 @@ TextLayout wrap(std::u32string_view text, Font& font, float fontSize, float widt
     TextLayout layout{.fontSize = fontSize};
     for (const std::u32string_view paragraph : split(text, U'\n')) {
         TextLayout::Line* line = nullptr;
-        const auto place = [&](std::u32string_view word) {
-            const float wordWidth = measure(word);
+        const auto place = [&](std::u32string_view word, float wordWidth) {
             if (line && line->width + measure(U" ") + wordWidth <= width) {
                 line->characters.append(U" ").append(word);
                 line->width += measure(U" ") + wordWidth;
@@ -55,11 +54,14 @@ TextLayout wrap(std::u32string_view text, Font& font, float fontSize, float widt
             layout.size.width = std::max(layout.size.width, line->width);
         };
         // A phrase too long for any line is broken between its words after all.
-        for (const std::u32string_view phrase : phrases(paragraph))
-            if (measure(phrase) <= width)
-                place(phrase);
-            else
-                std::ranges::for_each(split(phrase, U' '), place);
+        for (const std::u32string_view phrase : phrases(paragraph)) {
+            if (const float phraseWidth = measure(phrase); phraseWidth <= width) {
+                place(phrase, phraseWidth);
+                continue;
+            }
+            for (const std::u32string_view word : split(phrase, U' '))
+                place(word, measure(word));
+        }
     }
     layout.size.height = fontSize * (1 + font.lineHeight() * static_cast<float>(layout.lines.size() - 1));
     return layout;
