@@ -9,6 +9,7 @@
 #include "game/utils/ViewPortUtil.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace zentavio {
 namespace {
@@ -149,6 +150,7 @@ void Zentavio::onDeactivate() {
     if (!engine->isRunning())
         return;
     leftAt = uptime();
+    isActivationDue = false;
     globalSignal.send(GameEvent::DEACTIVATE);
     engine->setRunning(false);
 }
@@ -158,12 +160,18 @@ void Zentavio::onActivate() {
         return;
     if (elapsed<std::chrono::minutes>(leftAt, uptime()) > LONGEST_ABSENCE)
         return Main::quitApp();
+    engine->setRunning(true);
+    // A click that brings the window back comes right after this. It belongs to what the player saw, so it
+    // must reach that before "activate" opens anything, such as a game's pause panel, which then ends it.
+    isActivationDue = true;
+}
+
+void Zentavio::announceActivation() {
     try {
         globalSignal.send(GameEvent::ACTIVATE);
     } catch (const std::exception& error) { // the app must come back whatever a listener does
         warn(error.what());
     }
-    engine->setRunning(true);
 }
 
 void Zentavio::onPointer(const platform::PointerEvent& event) {
@@ -183,6 +191,8 @@ int Zentavio::frameRate() const {
 }
 
 void Zentavio::step() {
+    if (std::exchange(isActivationDue, false))
+        announceActivation();
     engine->step();
 }
 

@@ -46,9 +46,11 @@ public:
 private:
     void showRoot();
     void applyScreenMode(std::string_view screenType);
+    void announceActivation();
 
     std::unique_ptr<Runtime> engine;
-    std::int64_t leftAt = 0; // on the uptime clock, for the background
+    std::int64_t leftAt = 0;      // on the uptime clock, for the background
+    bool isActivationDue = false; // "activate" is sent at the start of the next step
 };
 
 } // namespace zentavio

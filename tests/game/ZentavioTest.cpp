@@ -140,6 +140,7 @@ TEST(Lifecycle, TheBackgroundSilencesMusicAndEffectsExceptOnIos) {
         EXPECT_EQ(audio.volumeOf("clockTic"), volume);
         EXPECT_EQ(audio.volumeOf("wow"), 1);
         player.app->onActivate();
+        player.step(); // which tells the app that it is back
         EXPECT_EQ(player.app->frameRate(), 60);
         EXPECT_EQ(audio.volumeOf("clockTic"), 1);
         EXPECT_EQ(audio.volumeOf("mainBGM"), 0);

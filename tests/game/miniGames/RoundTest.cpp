@@ -220,6 +220,17 @@ TEST_F(Round, APauseHoldsTheClockTheSoundAndTheVerdictUnderWay) {
     EXPECT_EQ(player.pressBack().screenId(), "miniGame");
 }
 
+TEST_F(Round, TheClickThatBringsTheWindowBackPressesNothingThatTheReturnOpens) {
+    start();
+    player.leaveFor(1s);
+    const Point home = Player::centerOf(*findLabelled(GameEvent::GO_HOME, find<PausePanel>()));
+    player.tap(GameEvent::RESUME_GAME).wait(1s).app->onDeactivate();
+    player.app->onActivate(); // and the click that did it follows at once
+    player.tap(home).wait(1s);
+    EXPECT_EQ(player.screenId(), "miniGame");
+    EXPECT_NE(find<PausePanel>(), nullptr);
+}
+
 TEST_F(Round, ComingBackDuringTheCountdownNeitherPausesNorLeavesItMute) {
     player.openGame("speedCalculation").leaveFor(5s).waitForPlay();
     EXPECT_EQ(find<PausePanel>(), nullptr);
